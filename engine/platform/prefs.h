@@ -1,0 +1,70 @@
+#pragma once
+// Stored preferences: ints, floats and texts under UTF-8 keys ("权限获取"),
+// kept in one SQLite file ("prefs.sqlite") in the persistent data folder.
+//
+// Every write is committed and flushed before it returns, so progress
+// survives a crash or a killed process. Reads come from memory, cheap enough
+// for every frame. A key read with another type than it was stored with gives
+// the default. A damaged file is set aside and the game starts with empty
+// preferences; when the folder cannot be used at all, the preferences live in
+// memory for the run. Nothing here throws.
+#include "engine/platform/prefs_db.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace fl {
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+    // Opens (creating when needed) `folder`/prefs.sqlite. Never fails: see above.
+    static std::unique_ptr<Prefs> open(const std::string& folder);
+    // Preferences that are never written anywhere.
+    static std::unique_ptr<Prefs> inMemory();
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // Closes the current file and opens `folder`/prefs.sqlite in its place.
+    // References to this store stay valid.
+    void reopen(const std::string& folder);
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    void setInt(std::string_view key, int value);
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    // Not-a-number is refused (with a warning): it cannot be stored.
+    void setFloat(std::string_view key, float value);
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    void setString(std::string_view key, std::string_view value);
+
+    bool has(std::string_view key) const;
+    void remove(std::string_view key);
+    void removeAll();
+
+    // False when the preferences are kept in memory only.
+    bool persistent() const;
+    // The file in use ("" in memory).
+    std::string filePath() const;
+
+private:
+    Prefs() = default;
+    void load(const std::string& folder);
+    void store(std::string_view key, PrefValue value);
+    template <typename T>
+    const T* find(std::string_view key, const char* wanted) const;
+
+    mutable std::mutex mutex_;
+    PrefMap values_;
+    std::unique_ptr<PrefsDb> db_;
+    std::string file_;
+};
+
+// The game's preferences, opened on persistentDataPath() the first time they
+// are needed. Move them to another folder with prefs().reopen(folder).
+Prefs& prefs();
+
+}  // namespace fl
