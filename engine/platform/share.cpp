@@ -1,0 +1,29 @@
+#include "engine/platform/share.h"
+
+#include "engine/platform/desktop_share_sheet.h"
+
+#include <mutex>
+
+namespace fl {
+namespace {
+
+std::mutex g_mutex;
+
+std::unique_ptr<ShareSheet>& current() {
+    static std::unique_ptr<ShareSheet> sheet = std::make_unique<DesktopShareSheet>();
+    return sheet;
+}
+
+}  // namespace
+
+ShareSheet& shareSheet() {
+    std::lock_guard lock(g_mutex);
+    return *current();
+}
+
+void setShareSheet(std::unique_ptr<ShareSheet> sheet) {
+    std::lock_guard lock(g_mutex);
+    current() = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
+}
+
+}  // namespace fl
