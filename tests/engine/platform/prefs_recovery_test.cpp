@@ -161,4 +161,14 @@ TEST_F(PrefsRecoveryTest, RepeatedDamageKeepsEveryDamagedCopy) {
     EXPECT_EQ(fl::log::count("was damaged"), 2u);
 }
 
+TEST_F(PrefsRecoveryTest, FolderWhereTheFileBelongsKeepsPreferencesInMemory) {
+    ASSERT_TRUE(fl::files::makeFolders(file()));
+    auto p = Prefs::open(dir.path());
+    EXPECT_FALSE(p->persistent());
+    EXPECT_TRUE(fl::log::contains("kept in memory only"));
+    p->setInt("level", 2);
+    EXPECT_EQ(p->getInt("level"), 2);
+    EXPECT_TRUE(std::filesystem::is_directory(file())) << "nothing of the player's is moved or deleted";
+}
+
 }  // namespace
