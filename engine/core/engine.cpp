@@ -14,19 +14,36 @@ Engine* Engine::s_instance = nullptr;
 
 namespace {
 
+std::string describe(const Component* c) { return c->typeName() + " on \"" + c->gameObject().name() + "\""; }
+
 // Runs one callback of the game; a failure is logged and the frame goes on.
+// `who` names the callback's owner only when something failed.
 template <typename F>
-void shielded(const char* what, const std::string& who, F&& fn) {
+void shieldedCall(const char* what, const std::function<std::string()>& who, F&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        log::error("{} of {} failed: {}", what, who, e.what());
+        log::error("{} of {} failed: {}", what, who(), e.what());
     } catch (...) {
-        log::error("{} of {} failed", what, who);
+        log::error("{} of {} failed", what, who());
     }
 }
 
-std::string describe(const Component* c) { return c->typeName() + " on \"" + c->gameObject().name() + "\""; }
+template <typename F>
+void shielded(const char* what, const std::string& who, F&& fn) {
+    shieldedCall(what, [&] { return who; }, fn);
+}
+
+template <typename F>
+void shielded(const char* what, const Component* c, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log::error("{} of {} failed: {}", what, describe(c), e.what());
+    } catch (...) {
+        log::error("{} of {} failed", what, describe(c));
+    }
+}
 
 }  // namespace
 
@@ -124,7 +141,7 @@ void Engine::runStarts() {
             c->m_startQueued = false;
             if (c->m_started || !c->m_enabledCalled) continue;
             c->m_started = true;
-            shielded("start", describe(c), [c] { c->start(); });
+            shielded("start", c, [c] { c->start(); });
         }
     }
 }
@@ -136,9 +153,9 @@ void Engine::runUpdates(bool late) {
         Component* c = list[i];
         if (!c->alive() || !c->m_enabledCalled || !c->m_started) continue;
         if (late)
-            shielded("lateUpdate", describe(c), [c] { c->lateUpdate(); });
+            shielded("lateUpdate", c, [c] { c->lateUpdate(); });
         else
-            shielded("update", describe(c), [c] { c->update(); });
+            shielded("update", c, [c] { c->update(); });
     }
 }
 
@@ -177,7 +194,7 @@ void Engine::runInvokes() {
         else
             it->due += std::max(it->interval, 1e-4f);
         const Operation* fn = c->type().findOp(op);
-        if (fn) shielded("delayed call", describe(c) + " \"" + op + "\"", [&] { (*fn)(*c, Value{}); });
+        if (fn) shieldedCall("delayed call", [&] { return describe(c) + " \"" + op + "\""; }, [&] { (*fn)(*c, Value{}); });
     }
     std::erase_if(m_invokes, [](const Invoke& i) { return !i.target; });
 }
@@ -220,7 +237,7 @@ void Engine::onComponentAttached(Component* c) {
     if (!obj->m_woken || !obj->m_activeInHierarchy) return;  // wakes with its object
     if (!c->m_awoken) {
         c->m_awoken = true;
-        shielded("awake", describe(c), [c] { c->awake(); });
+        shielded("awake", c, [c] { c->awake(); });
     }
     if (c->alive() && obj->alive() && c->m_enabled && !c->m_enabledCalled) enableComponent(c);
 }
@@ -241,7 +258,7 @@ void Engine::onEnabledChanged(Component* c) {
         if (!obj->m_woken || !obj->m_activeInHierarchy) return;
         if (!c->m_awoken) {
             c->m_awoken = true;
-            shielded("awake", describe(c), [c] { c->awake(); });
+            shielded("awake", c, [c] { c->awake(); });
             if (!c->alive()) return;
         }
         if (!c->m_enabledCalled) enableComponent(c);
@@ -285,7 +302,7 @@ void Engine::wake(GameObject* obj) {
         if (!c) continue;
         if (!c->m_awoken) {
             c->m_awoken = true;
-            shielded("awake", describe(c), [c] { c->awake(); });
+            shielded("awake", c, [c] { c->awake(); });
             if (!obj->alive() || !obj->m_activeInHierarchy) return;
         }
         if (c->alive() && c->m_enabled && !c->m_enabledCalled) enableComponent(c);
@@ -295,7 +312,7 @@ void Engine::wake(GameObject* obj) {
 
 void Engine::enableComponent(Component* c) {
     c->m_enabledCalled = true;
-    shielded("onEnable", describe(c), [c] { c->onEnable(); });
+    shielded("onEnable", c, [c] { c->onEnable(); });
     if (!c->alive() || !c->m_enabledCalled) return;
     if (!c->m_started && !c->m_startQueued) {
         c->m_startQueued = true;
@@ -314,14 +331,14 @@ void Engine::enableComponent(Component* c) {
 
 void Engine::disableComponent(Component* c) {
     c->m_enabledCalled = false;
-    shielded("onDisable", describe(c), [c] { c->onDisable(); });
+    shielded("onDisable", c, [c] { c->onDisable(); });
 }
 
 void Engine::killComponent(Component* c) {
     if (c->m_destroyCalled) return;
     c->m_destroyCalled = true;
     if (c->m_enabledCalled) disableComponent(c);
-    if (c->m_awoken) shielded("onDestroy", describe(c), [c] { c->onDestroy(); });
+    if (c->m_awoken) shielded("onDestroy", c, [c] { c->onDestroy(); });
     m_coroutines.stopAll(c);
     cancelInvokes(c, nullptr);
     c->markDead();
@@ -601,7 +618,7 @@ GameObject* Engine::instantiate(GameObject* original, GameObject* parent, bool w
         copy = cloneTree(original, parent);
         if (worldPositionStays) copy->transform().setPosition(original->transform().position());
         for (Component* c : copies)
-            if (c->alive()) shielded("copy", describe(c), [&] { c->remapAfterClone(map); });
+            if (c->alive()) shielded("copy", c, [&] { c->remapAfterClone(map); });
     }
     return copy && copy->alive() ? copy : nullptr;
 }
@@ -666,7 +683,7 @@ int Engine::sendMessage(GameObject* target, std::string_view opName, const Value
         const Operation* op = c->type().findOp(opName);
         if (!op) continue;
         ++n;
-        shielded("message", describe(c) + " \"" + std::string(opName) + "\"", [&] { (*op)(*c, arg); });
+        shieldedCall("message", [&] { return describe(c) + " \"" + std::string(opName) + "\""; }, [&] { (*op)(*c, arg); });
     }
     return n;
 }
