@@ -1,0 +1,148 @@
+#include "engine/render/picture.h"
+
+#include "engine/core/log.h"
+
+#include <atomic>
+
+namespace fl {
+namespace {
+
+static_assert(sizeof(Color) == 4, "pictures hand their pixels to SDL as RGBA bytes");
+
+constexpr int kMaxSide = 16384;
+
+// Versions are unique across all pictures, so a texture can never mistake one
+// picture's state for another's.
+std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+std::uint8_t div255(int v) { return static_cast<std::uint8_t>((v + 127) / 255); }
+
+}  // namespace
+
+Picture::Picture(int width, int height, Color fill) : version_(nextVersion()) {
+    if (width <= 0 || height <= 0) return;
+    if (width > kMaxSide || height > kMaxSide) {
+        log::error("picture of {}x{} refused: sides are limited to {}", width, height, kMaxSide);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+    dirty_ = bounds();
+}
+
+Picture::Picture(const Picture& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), version_(nextVersion()), dirty_(bounds()) {}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    version_ = nextVersion();
+    uploadedVersion_ = 0;
+    dirty_ = bounds();
+    return *this;
+}
+
+Picture::Picture(Picture&& other) noexcept
+    : width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)), version_(nextVersion()),
+      dirty_(bounds()) {
+    other = Picture();
+}
+
+Picture& Picture::operator=(Picture&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    version_ = nextVersion();
+    uploadedVersion_ = 0;
+    dirty_ = bounds();
+    other.width_ = other.height_ = 0;
+    other.pixels_.clear();
+    other.version_ = nextVersion();
+    other.uploadedVersion_ = 0;
+    other.dirty_ = {};
+    return *this;
+}
+
+Color Picture::pixel(int x, int y) const {
+    if (!bounds().contains(x, y)) return Color::transparent();
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Picture::setPixel(int x, int y, Color c) {
+    if (!bounds().contains(x, y)) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    touch(Rect{x, y, 1, 1});
+}
+
+void Picture::fill(Color c) { fill(bounds(), c); }
+
+void Picture::fill(const Rect& r, Color c) {
+    Rect area = intersect(r, bounds());
+    if (area.empty()) return;
+    for (int y = area.y; y < area.bottom(); ++y) {
+        Color* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        std::fill(row + area.x, row + area.right(), c);
+    }
+    touch(area);
+}
+
+void Picture::blend(const Picture& src, int x, int y, Color tint) {
+    Rect area = intersect(Rect{x, y, src.width_, src.height_}, bounds());
+    if (area.empty()) return;
+    for (int py = area.y; py < area.bottom(); ++py) {
+        for (int px = area.x; px < area.right(); ++px) {
+            Color s = src.pixels_[static_cast<std::size_t>(py - y) * src.width_ + (px - x)] * tint;
+            if (s.a == 0) continue;
+            Color& d = pixels_[static_cast<std::size_t>(py) * width_ + px];
+            // Straight-alpha "over": out = s + d * (1 - sa), weighted by alpha.
+            int sa = s.a, da = d.a * (255 - sa) / 255;
+            int oa = sa + da;
+            auto mix = [&](int sc, int dc) { return static_cast<std::uint8_t>((sc * sa + dc * da + oa / 2) / oa); };
+            d = Color{mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), div255(oa * 255)};
+        }
+    }
+    touch(area);
+}
+
+std::vector<Color> Picture::pixels(const Rect& r) const {
+    Rect area = intersect(r, bounds());
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(std::max(area.w, 0)) * std::max(area.h, 0));
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const Color* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        out.insert(out.end(), row + area.x, row + area.right());
+    }
+    return out;
+}
+
+std::span<const std::uint8_t> Picture::bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color)};
+}
+
+std::span<std::uint8_t> Picture::mutableBytes() {
+    return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color)};
+}
+
+void Picture::markDirty(const Rect& r) {
+    Rect area = intersect(r, bounds());
+    if (!area.empty()) touch(area);
+}
+
+void Picture::acknowledgeChanges() const {
+    uploadedVersion_ = version_;
+    dirty_ = {};
+}
+
+void Picture::touch(const Rect& r) {
+    version_ = nextVersion();
+    dirty_ = unite(dirty_, r);
+}
+
+}  // namespace fl

@@ -1,0 +1,88 @@
+#pragma once
+// Pictures on the CPU: RGBA8 pixels (straight alpha), rows top to bottom.
+// A picture can be edited after it has been drawn: every edit is remembered as
+// a dirty rectangle, so the renderer re-uploads only that part of its texture.
+// Pictures need no renderer; textures are made lazily by whoever draws them.
+#include "engine/render/types.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace fl {
+
+class Picture {
+public:
+    Picture() = default;
+    // A width x height picture filled with `fill`. Negative or absurd sizes give an empty picture.
+    Picture(int width, int height, Color fill = Color::transparent());
+
+    // Copies have their own identity: a texture made for one is never used for the other.
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other);
+    Picture(Picture&& other) noexcept;
+    Picture& operator=(Picture&& other) noexcept;
+    ~Picture() = default;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    Rect bounds() const { return Rect{0, 0, width_, height_}; }
+
+    // Transparent black outside the picture.
+    Color pixel(int x, int y) const;
+    // Ignored outside the picture.
+    void setPixel(int x, int y, Color c);
+    void fill(Color c);
+    void fill(const Rect& r, Color c);
+    // Paints `src` over this picture with its top-left corner at (x, y), its colours
+    // multiplied by `tint`, blending by alpha ("source over").
+    void blend(const Picture& src, int x, int y, Color tint = Color::white());
+
+    // Bulk read: the pixels of `r` (clipped to the picture), row by row.
+    std::vector<Color> pixels(const Rect& r) const;
+    // All pixels as RGBA bytes, width*4 bytes per row.
+    std::span<const std::uint8_t> bytes() const;
+    // Direct writes into the pixels; call markDirty() with what changed, or the
+    // next draw will not show it.
+    std::span<std::uint8_t> mutableBytes();
+    void markDirty(const Rect& r);
+
+    // Change tracking for texture uploads. version() changes with every edit.
+    // pendingChanges() is the region edited since version `since`, the version at
+    // which some texture last took the changes (0: none ever did).
+    struct Changes {
+        std::uint64_t since = 0;
+        Rect rect;
+    };
+    std::uint64_t version() const { return version_; }
+    Changes pendingChanges() const { return Changes{uploadedVersion_, dirty_}; }
+    // Called by the uploader that has just taken the pending changes.
+    void acknowledgeChanges() const;
+
+private:
+    void touch(const Rect& r);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+    std::uint64_t version_ = 0;
+    // Upload bookkeeping; not part of the picture's visible value.
+    mutable std::uint64_t uploadedVersion_ = 0;
+    mutable Rect dirty_;
+};
+
+// PNG and SVG. Failures log an error and return nothing.
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes);
+std::optional<Picture> loadPng(const std::string& file);
+std::vector<std::uint8_t> encodePng(const Picture& picture);  // empty on failure
+bool savePng(const Picture& picture, const std::string& file);
+
+// SVG rasterised at its declared size times `scale` (a larger scale keeps big
+// sprites crisp).
+std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale = 1.0f);
+std::optional<Picture> loadSvg(const std::string& file, float scale = 1.0f);
+
+}  // namespace fl

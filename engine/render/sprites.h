@@ -1,0 +1,25 @@
+#pragma once
+// Sprites by resource path: loadSprite("start/title") finds
+// "sprites/start/title.svg" (or ".png") in the asset folders, rasterises it
+// once and hands out the same picture to every caller after that. Loading
+// needs no renderer; the texture is made by whichever renderer draws it.
+#include "engine/render/sprite.h"
+
+#include <string>
+
+namespace fl {
+
+// The sprite at its native size, pivot in the middle, 100 pixels per unit.
+// A path with no file behind it logs a warning (once per path) and gives an
+// empty sprite, which draws nothing.
+Sprite loadSprite(const std::string& path);
+// An SVG sprite rasterised at `scale` times its declared size, for sprites
+// shown much larger than drawn; its pixels per unit grow by the same factor,
+// so its native size is unchanged. PNG sprites are always at their own size.
+Sprite loadSprite(const std::string& path, float scale);
+
+// Forgets every loaded sprite and every reported miss (tests, asset reloads).
+// Sprites handed out keep their pictures.
+void clearSpriteCache();
+
+}  // namespace fl
