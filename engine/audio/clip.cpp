@@ -9,15 +9,15 @@
 namespace fl::audio {
 
 std::shared_ptr<const Clip> loadClip(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &layout, &buffer, &length)) {
         log::error("audio: cannot read \"{}\": {}", file, SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels, layout.freq) < 0) {
         log::error("audio: cannot convert \"{}\": {}", file, SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -35,8 +35,8 @@ std::shared_ptr<const Clip> loadClip(const std::string& file) {
 
     auto clip = std::make_shared<Clip>();
     clip->file = file;
-    clip->sampleRate = spec.freq;
-    clip->channels = spec.channels;
+    clip->sampleRate = layout.freq;
+    clip->channels = layout.channels;
     clip->samples.resize(bytes / sizeof(std::int16_t));
     std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(std::int16_t));
     if (clip->channels <= 0 || clip->samples.empty()) {

@@ -3,6 +3,7 @@
 namespace fl::audio {
 
 Recorded& Recorder::add(Recorded::Kind kind) {
+    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
     Recorded& r = events_.emplace_back();
     r.kind = kind;
     r.tick = tick_;

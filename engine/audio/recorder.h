@@ -23,6 +23,10 @@ struct Recorded {
 
 class Recorder : public Backend {
 public:
+    // A long headless run keeps only the latest events: past this many the
+    // older half is dropped.
+    static constexpr std::size_t kMaxEvents = 20000;
+
     std::string_view kind() const override { return "recorder"; }
 
     void play(const EffectPlay& play) override;

@@ -30,15 +30,15 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::vector<std::string_view> splitOn(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
+    std::vector<std::string_view> pieces;
     std::size_t start = 0;
     for (;;) {
         std::size_t pos = text.find(sep, start);
-        parts.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        pieces.push_back(text.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
         if (pos == std::string_view::npos) break;
         start = pos + 1;
     }
-    return parts;
+    return pieces;
 }
 
 std::string_view stripComment(std::string_view line) {
@@ -75,16 +75,16 @@ struct Reader {
     }
     // One or more numbers separated by commas, e.g. "6,0.3".
     std::vector<double> list(std::size_t count, const std::vector<std::pair<double, double>>& ranges) {
-        auto parts = splitOn(value, ',');
-        if (parts.size() != count) {
+        auto pieces = splitOn(value, ',');
+        if (pieces.size() != count) {
             fail(fmt::format("{} needs {} numbers separated by commas", key, count));
             return std::vector<double>(count, 0.0);
         }
         std::vector<double> out;
         for (std::size_t i = 0; i < count; ++i) {
-            auto v = number(parts[i]);
+            auto v = number(pieces[i]);
             if (!v) {
-                fail(fmt::format("\"{}\" is not a number", parts[i]));
+                fail(fmt::format("\"{}\" is not a number", pieces[i]));
                 out.push_back(0);
             } else if (*v < ranges[i].first || *v > ranges[i].second) {
                 fail(fmt::format("{} value {} must be between {} and {}", key, i + 1, ranges[i].first, ranges[i].second));
@@ -109,13 +109,13 @@ struct Reader {
     }
     // "A" or "A>B": a pitch or cutoff that may glide.
     Glide glide() {
-        auto parts = splitOn(value, '>');
-        if (parts.size() > 2) {
+        auto pieces = splitOn(value, '>');
+        if (pieces.size() > 2) {
             fail(fmt::format("{} takes one value or FROM>TO", key));
             return {};
         }
-        auto a = pitch(parts[0]);
-        auto b = parts.size() == 2 ? pitch(parts[1]) : a;
+        auto a = pitch(pieces[0]);
+        auto b = pieces.size() == 2 ? pitch(pieces[1]) : a;
         if (!a || !b) return {};
         return Glide{*a, *b};
     }
@@ -250,7 +250,7 @@ std::optional<Failure> readLayer(Layer& layer, const std::vector<std::string_vie
 std::optional<Failure> checkName(std::string_view name) {
     if (name.front() == '.') return Failure{fmt::format("sound name \"{}\" may not start with a dot", name)};
     for (unsigned char c : name)
-        if (c < 0x20 || c == '/' || c == '\\' || c == ';' || c == '=' || c == 0x7f)
+        if (c < 0x20 || c == '/' || c == '\\' || c == ';' || c == '=' || c == '#' || c == 0x7f)
             return Failure{fmt::format("sound name \"{}\" has a character that cannot be in a file name", name)};
     return std::nullopt;
 }

@@ -380,3 +380,17 @@ TEST_F(AudioEngine, TheProcessWideEngineUsesTheInstalledBackend) {
 
 }  // namespace
 }  // namespace fl::audio
+
+namespace fl::audio {
+namespace {
+
+TEST(AudioRecorder, KeepsTheLatestEventsOfALongRun) {
+    Recorder r;
+    for (std::size_t i = 0; i < Recorder::kMaxEvents + 10; ++i) r.stop("n" + std::to_string(i));
+    ASSERT_LE(r.events().size(), Recorder::kMaxEvents);
+    EXPECT_GT(r.events().size(), Recorder::kMaxEvents / 2);
+    EXPECT_EQ(r.events().back().name, "n" + std::to_string(Recorder::kMaxEvents + 9));
+}
+
+}  // namespace
+}  // namespace fl::audio

@@ -49,7 +49,7 @@ std::string fileOf(const GameSound& s) {
 }
 
 struct Wav {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     std::vector<std::int16_t> samples;
 };
 
@@ -57,7 +57,7 @@ struct Wav {
 bool readWav(const std::string& file, Wav& wav) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &wav.spec, &buffer, &length)) return false;
+    if (!SDL_LoadWAV(file.c_str(), &wav.layout, &buffer, &length)) return false;
     wav.samples.resize(length / 2);
     std::memcpy(wav.samples.data(), buffer, wav.samples.size() * 2);
     SDL_FreeWAV(buffer);
@@ -72,9 +72,9 @@ TEST_P(AudioSounds, IsAudibleWithinLimitsAndClickFree) {
     Wav wav;
     ASSERT_TRUE(std::filesystem::exists(fileOf(s))) << fileOf(s);
     ASSERT_TRUE(readWav(fileOf(s), wav)) << SDL_GetError();
-    EXPECT_EQ(wav.spec.freq, 44100);
-    EXPECT_EQ(wav.spec.channels, 1);
-    EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wav.layout.freq, 44100);
+    EXPECT_EQ(wav.layout.channels, 1);
+    EXPECT_EQ(wav.layout.format, AUDIO_S16LSB);
     ASSERT_FALSE(wav.samples.empty());
 
     const double seconds = wav.samples.size() / 44100.0;

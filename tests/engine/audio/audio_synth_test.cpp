@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{"key twice", "sound a\ntone freq=440 dur=0.1 freq=220\nend\n", 2, "given twice"},
         BadRecipe{"loop without length", "sound a loop\ntone freq=440 dur=0.1\nend\n", 1, "needs length"},
         BadRecipe{"name with a slash", "sound a/b\ntone freq=440 dur=0.1\nend\n", 1, "file name"},
+        BadRecipe{"name with a hash", "sound a#b\ntone freq=440 dur=0.1\nend\n", 1, "file name"},
         BadRecipe{"unknown word", "sound a\nwobble\nend\n", 2, "unknown word"},
         BadRecipe{"a setting of another layer kind", "sound a\nnoise wave=saw dur=0.1\nend\n", 2, "not a setting"},
         BadRecipe{"sound inside a sound", "sound a\ntone freq=440 dur=0.1\nsound b\n", 3, "has no end"},
