@@ -20,7 +20,7 @@ void DrawList::clear() {
     indices_.clear();
 }
 
-void DrawList::push(const std::shared_ptr<const Picture>& texture, std::uint32_t firstIndex, std::optional<Rect> clip) {
+void DrawList::push(const std::shared_ptr<const Picture>& texture, std::uint32_t firstIndex, std::optional<PixelRect> clip) {
     DrawCommand cmd;
     cmd.texture = texture;
     cmd.firstIndex = firstIndex;
@@ -30,7 +30,7 @@ void DrawList::push(const std::shared_ptr<const Picture>& texture, std::uint32_t
 }
 
 void DrawList::addTriangles(const std::shared_ptr<const Picture>& texture, std::span<const Vertex> vertices,
-                            std::span<const std::uint32_t> indices, std::optional<Rect> clip) {
+                            std::span<const std::uint32_t> indices, std::optional<PixelRect> clip) {
     if (indices.empty()) return;
     if (indices.size() % 3 != 0) {
         log::error("draw command refused: {} indices do not make whole triangles", indices.size());
@@ -49,8 +49,8 @@ void DrawList::addTriangles(const std::shared_ptr<const Picture>& texture, std::
     push(texture, first, clip);
 }
 
-void DrawList::addQuad(const std::shared_ptr<const Picture>& texture, const Quad& c, const RectF& uv, Color color,
-                       std::optional<Rect> clip) {
+void DrawList::addQuad(const std::shared_ptr<const Picture>& texture, const Quad& c, const RectF& uv, Rgba8 color,
+                       std::optional<PixelRect> clip) {
     auto base = static_cast<std::uint32_t>(vertices_.size());
     auto first = static_cast<std::uint32_t>(indices_.size());
     vertices_.push_back({c[0], color, {uv.x, uv.y}});
@@ -62,7 +62,7 @@ void DrawList::addQuad(const std::shared_ptr<const Picture>& texture, const Quad
 }
 
 void DrawList::addFilledQuad(const std::shared_ptr<const Picture>& texture, const Quad& corners, const RectF& uv,
-                             Color color, const Fill& fill, std::optional<Rect> clip) {
+                             Rgba8 color, const Fill& fill, std::optional<PixelRect> clip) {
     std::vector<Vec2> shape = fillTriangles(fill);
     if (shape.empty()) return;
     auto base = static_cast<std::uint32_t>(vertices_.size());
@@ -74,17 +74,17 @@ void DrawList::addFilledQuad(const std::shared_ptr<const Picture>& texture, cons
     push(texture, first, clip);
 }
 
-void DrawList::addRect(const RectF& rect, Color color, std::optional<Rect> clip) {
+void DrawList::addRect(const RectF& rect, Rgba8 color, std::optional<PixelRect> clip) {
     addQuad(nullptr, transformedCorners(rect), RectF{0, 0, 1, 1}, color, clip);
 }
 
-void DrawList::addSprite(const Sprite& sprite, const Transform2D& toScreen, Color tint, std::optional<Rect> clip) {
+void DrawList::addSprite(const Sprite& sprite, const Transform2D& toScreen, Rgba8 tint, std::optional<PixelRect> clip) {
     if (sprite.empty()) return;
     addQuad(sprite.picture, transformedCorners(sprite.localRect(), toScreen), sprite.uv(), tint, clip);
 }
 
-void DrawList::addFilledSprite(const Sprite& sprite, const Transform2D& toScreen, Color tint, const Fill& fill,
-                               std::optional<Rect> clip) {
+void DrawList::addFilledSprite(const Sprite& sprite, const Transform2D& toScreen, Rgba8 tint, const Fill& fill,
+                               std::optional<PixelRect> clip) {
     if (sprite.empty()) return;
     addFilledQuad(sprite.picture, transformedCorners(sprite.localRect(), toScreen), sprite.uv(), tint, fill, clip);
 }

@@ -21,7 +21,7 @@ namespace fl {
 
 struct Vertex {
     Vec2 position;  // screen pixels
-    Color color;    // multiplies the texture: tint and alpha
+    Rgba8 color;    // multiplies the texture: tint and alpha
     Vec2 uv;        // 0..1 across the texture
 };
 
@@ -29,7 +29,7 @@ struct DrawCommand {
     std::shared_ptr<const Picture> texture;  // none: the vertex colours alone
     std::uint32_t firstIndex = 0;            // range in DrawList::indices()
     std::uint32_t indexCount = 0;
-    std::optional<Rect> clip;                // screen pixels outside it are left alone
+    std::optional<PixelRect> clip;                // screen pixels outside it are left alone
 };
 
 // "Filled" pictures show a part of themselves: a bar that grows, a clock face
@@ -61,20 +61,20 @@ public:
     // with an index out of range, or not made of whole triangles, is refused
     // with an error log line.
     void addTriangles(const std::shared_ptr<const Picture>& texture, std::span<const Vertex> vertices,
-                      std::span<const std::uint32_t> indices, std::optional<Rect> clip = {});
-    void addQuad(const std::shared_ptr<const Picture>& texture, const Quad& corners, const RectF& uv, Color color,
-                 std::optional<Rect> clip = {});
+                      std::span<const std::uint32_t> indices, std::optional<PixelRect> clip = {});
+    void addQuad(const std::shared_ptr<const Picture>& texture, const Quad& corners, const RectF& uv, Rgba8 color,
+                 std::optional<PixelRect> clip = {});
     // Only the filled part of the quad; nothing at all for an amount of 0.
     void addFilledQuad(const std::shared_ptr<const Picture>& texture, const Quad& corners, const RectF& uv,
-                       Color color, const Fill& fill, std::optional<Rect> clip = {});
+                       Rgba8 color, const Fill& fill, std::optional<PixelRect> clip = {});
     // A plain-colour rectangle.
-    void addRect(const RectF& rect, Color color, std::optional<Rect> clip = {});
+    void addRect(const RectF& rect, Rgba8 color, std::optional<PixelRect> clip = {});
     // A sprite at its native size with its pivot at the origin, through `toScreen`.
     // An empty sprite adds nothing.
-    void addSprite(const Sprite& sprite, const Transform2D& toScreen, Color tint = Color::white(),
-                   std::optional<Rect> clip = {});
-    void addFilledSprite(const Sprite& sprite, const Transform2D& toScreen, Color tint, const Fill& fill,
-                         std::optional<Rect> clip = {});
+    void addSprite(const Sprite& sprite, const Transform2D& toScreen, Rgba8 tint = Rgba8::white(),
+                   std::optional<PixelRect> clip = {});
+    void addFilledSprite(const Sprite& sprite, const Transform2D& toScreen, Rgba8 tint, const Fill& fill,
+                         std::optional<PixelRect> clip = {});
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -82,7 +82,7 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
 
 private:
-    void push(const std::shared_ptr<const Picture>& texture, std::uint32_t firstIndex, std::optional<Rect> clip);
+    void push(const std::shared_ptr<const Picture>& texture, std::uint32_t firstIndex, std::optional<PixelRect> clip);
 
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;

@@ -38,7 +38,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
 
-    void beginFrame(Color clear) override { startFrame(clear); }
+    void beginFrame(Rgba8 clear) override { startFrame(clear); }
 
     void endFrame() override {
         if (!inFrame()) {

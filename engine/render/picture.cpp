@@ -7,7 +7,7 @@
 namespace fl {
 namespace {
 
-static_assert(sizeof(Color) == 4, "pictures hand their pixels to SDL as RGBA bytes");
+static_assert(sizeof(Rgba8) == 4, "pictures hand their pixels to SDL as RGBA bytes");
 
 constexpr int kMaxSide = 16384;
 
@@ -22,7 +22,7 @@ std::uint8_t div255(int v) { return static_cast<std::uint8_t>((v + 127) / 255); 
 
 }  // namespace
 
-Picture::Picture(int width, int height, Color fill) : version_(nextVersion()) {
+Picture::Picture(int width, int height, Rgba8 fill) : version_(nextVersion()) {
     if (width <= 0 || height <= 0) return;
     if (width > kMaxSide || height > kMaxSide) {
         log::error("picture of {}x{} refused: sides are limited to {}", width, height, kMaxSide);
@@ -70,68 +70,68 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     return *this;
 }
 
-Color Picture::pixel(int x, int y) const {
-    if (!bounds().contains(x, y)) return Color::transparent();
+Rgba8 Picture::pixel(int x, int y) const {
+    if (!bounds().contains(x, y)) return Rgba8::transparent();
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-void Picture::setPixel(int x, int y, Color c) {
+void Picture::setPixel(int x, int y, Rgba8 c) {
     if (!bounds().contains(x, y)) return;
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
-    touch(Rect{x, y, 1, 1});
+    touch(PixelRect{x, y, 1, 1});
 }
 
-void Picture::fill(Color c) { fill(bounds(), c); }
+void Picture::fill(Rgba8 c) { fill(bounds(), c); }
 
-void Picture::fill(const Rect& r, Color c) {
-    Rect area = intersect(r, bounds());
+void Picture::fill(const PixelRect& r, Rgba8 c) {
+    PixelRect area = intersect(r, bounds());
     if (area.empty()) return;
     for (int y = area.y; y < area.bottom(); ++y) {
-        Color* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        Rgba8* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
         std::fill(row + area.x, row + area.right(), c);
     }
     touch(area);
 }
 
-void Picture::blend(const Picture& src, int x, int y, Color tint) {
-    Rect area = intersect(Rect{x, y, src.width_, src.height_}, bounds());
+void Picture::blend(const Picture& src, int x, int y, Rgba8 tint) {
+    PixelRect area = intersect(PixelRect{x, y, src.width_, src.height_}, bounds());
     if (area.empty()) return;
     for (int py = area.y; py < area.bottom(); ++py) {
         for (int px = area.x; px < area.right(); ++px) {
-            Color s = src.pixels_[static_cast<std::size_t>(py - y) * src.width_ + (px - x)] * tint;
+            Rgba8 s = src.pixels_[static_cast<std::size_t>(py - y) * src.width_ + (px - x)] * tint;
             if (s.a == 0) continue;
-            Color& d = pixels_[static_cast<std::size_t>(py) * width_ + px];
+            Rgba8& d = pixels_[static_cast<std::size_t>(py) * width_ + px];
             // Straight-alpha "over": out = s + d * (1 - sa), weighted by alpha.
             int sa = s.a, da = d.a * (255 - sa) / 255;
             int oa = sa + da;
             auto mix = [&](int sc, int dc) { return static_cast<std::uint8_t>((sc * sa + dc * da + oa / 2) / oa); };
-            d = Color{mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), div255(oa * 255)};
+            d = Rgba8{mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), div255(oa * 255)};
         }
     }
     touch(area);
 }
 
-std::vector<Color> Picture::pixels(const Rect& r) const {
-    Rect area = intersect(r, bounds());
-    std::vector<Color> out;
+std::vector<Rgba8> Picture::pixels(const PixelRect& r) const {
+    PixelRect area = intersect(r, bounds());
+    std::vector<Rgba8> out;
     out.reserve(static_cast<std::size_t>(std::max(area.w, 0)) * std::max(area.h, 0));
     for (int y = area.y; y < area.bottom(); ++y) {
-        const Color* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+        const Rgba8* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
         out.insert(out.end(), row + area.x, row + area.right());
     }
     return out;
 }
 
 std::span<const std::uint8_t> Picture::bytes() const {
-    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color)};
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Rgba8)};
 }
 
 std::span<std::uint8_t> Picture::mutableBytes() {
-    return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color)};
+    return {reinterpret_cast<std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Rgba8)};
 }
 
-void Picture::markDirty(const Rect& r) {
-    Rect area = intersect(r, bounds());
+void Picture::markDirty(const PixelRect& r) {
+    PixelRect area = intersect(r, bounds());
     if (!area.empty()) touch(area);
 }
 
@@ -140,7 +140,7 @@ void Picture::acknowledgeChanges() const {
     dirty_ = {};
 }
 
-void Picture::touch(const Rect& r) {
+void Picture::touch(const PixelRect& r) {
     version_ = nextVersion();
     dirty_ = unite(dirty_, r);
 }

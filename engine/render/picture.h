@@ -17,7 +17,7 @@ class Picture {
 public:
     Picture() = default;
     // A width x height picture filled with `fill`. Negative or absurd sizes give an empty picture.
-    Picture(int width, int height, Color fill = Color::transparent());
+    Picture(int width, int height, Rgba8 fill = Rgba8::transparent());
 
     // Copies have their own identity: a texture made for one is never used for the other.
     Picture(const Picture& other);
@@ -29,33 +29,33 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    Rect bounds() const { return Rect{0, 0, width_, height_}; }
+    PixelRect bounds() const { return PixelRect{0, 0, width_, height_}; }
 
     // Transparent black outside the picture.
-    Color pixel(int x, int y) const;
+    Rgba8 pixel(int x, int y) const;
     // Ignored outside the picture.
-    void setPixel(int x, int y, Color c);
-    void fill(Color c);
-    void fill(const Rect& r, Color c);
+    void setPixel(int x, int y, Rgba8 c);
+    void fill(Rgba8 c);
+    void fill(const PixelRect& r, Rgba8 c);
     // Paints `src` over this picture with its top-left corner at (x, y), its colours
     // multiplied by `tint`, blending by alpha ("source over").
-    void blend(const Picture& src, int x, int y, Color tint = Color::white());
+    void blend(const Picture& src, int x, int y, Rgba8 tint = Rgba8::white());
 
     // Bulk read: the pixels of `r` (clipped to the picture), row by row.
-    std::vector<Color> pixels(const Rect& r) const;
+    std::vector<Rgba8> pixels(const PixelRect& r) const;
     // All pixels as RGBA bytes, width*4 bytes per row.
     std::span<const std::uint8_t> bytes() const;
     // Direct writes into the pixels; call markDirty() with what changed, or the
     // next draw will not show it.
     std::span<std::uint8_t> mutableBytes();
-    void markDirty(const Rect& r);
+    void markDirty(const PixelRect& r);
 
     // Change tracking for texture uploads. version() changes with every edit.
     // pendingChanges() is the region edited since version `since`, the version at
     // which some texture last took the changes (0: none ever did).
     struct Changes {
         std::uint64_t since = 0;
-        Rect rect;
+        PixelRect rect;
     };
     std::uint64_t version() const { return version_; }
     Changes pendingChanges() const { return Changes{uploadedVersion_, dirty_}; }
@@ -63,15 +63,15 @@ public:
     void acknowledgeChanges() const;
 
 private:
-    void touch(const Rect& r);
+    void touch(const PixelRect& r);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Rgba8> pixels_;
     std::uint64_t version_ = 0;
     // Upload bookkeeping; not part of the picture's visible value.
     mutable std::uint64_t uploadedVersion_ = 0;
-    mutable Rect dirty_;
+    mutable PixelRect dirty_;
 };
 
 // PNG and SVG. Failures log an error and return nothing.

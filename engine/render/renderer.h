@@ -7,6 +7,8 @@
 //   renderer->draw(list);            // any number of lists, in order
 //   renderer->endFrame();            // shows the frame
 //   Picture shot = renderer->readPixels();
+//
+// Main thread only, like the rest of the drawing layer.
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture_cache.h"
@@ -33,7 +35,7 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    virtual void beginFrame(Color clear) = 0;
+    virtual void beginFrame(Rgba8 clear) = 0;
     // Draws the list's commands in order. Outside a frame it is ignored with a warning.
     virtual void draw(const DrawList& list) = 0;
     virtual void endFrame() = 0;

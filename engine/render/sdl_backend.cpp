@@ -7,7 +7,7 @@
 namespace fl {
 namespace {
 
-static_assert(sizeof(Color) == sizeof(SDL_Color) && offsetof(SDL_Color, a) == offsetof(Color, a),
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color) && offsetof(SDL_Color, a) == offsetof(Rgba8, a),
               "vertex colours are handed to SDL as they are");
 
 bool sameBatch(const DrawCommand& a, const DrawCommand& b) {
@@ -55,7 +55,7 @@ TextureStats SdlBackend::textureStats() const {
     return s;
 }
 
-bool SdlBackend::startFrame(Color clear) {
+bool SdlBackend::startFrame(Rgba8 clear) {
     if (!renderer_) return false;
     if (inFrame_) log::warn("frame begun twice: the unfinished frame is dropped");
     inFrame_ = true;
@@ -82,7 +82,7 @@ bool SdlBackend::finishFrame() {
     return true;
 }
 
-void SdlBackend::setClip(const std::optional<Rect>& clip) {
+void SdlBackend::setClip(const std::optional<PixelRect>& clip) {
     if (clip == clip_) return;
     if (clip) {
         SDL_Rect r{clip->x, clip->y, clip->w, clip->h};

@@ -25,7 +25,7 @@ protected:
     SDL_Renderer* sdl() const { return renderer_; }
 
     // Frame state, for the backends' begin/end.
-    bool startFrame(Color clear);
+    bool startFrame(Rgba8 clear);
     bool finishFrame();
     bool inFrame() const { return inFrame_; }
     bool hasFrame() const { return framesDone_ > 0; }
@@ -33,13 +33,13 @@ protected:
     Picture readTarget(int width, int height);
 
 private:
-    void setClip(const std::optional<Rect>& clip);
+    void setClip(const std::optional<PixelRect>& clip);
 
     SDL_Renderer* renderer_ = nullptr;
     std::optional<TextureCache> textures_;
     TextureStats retired_;  // counts of caches freed with earlier renderers
     FrameStats frame_;
-    std::optional<Rect> clip_;
+    std::optional<PixelRect> clip_;
     bool inFrame_ = false;
     bool warnedOutside_ = false;
     std::uint64_t framesDone_ = 0;

@@ -10,7 +10,7 @@ namespace fl {
 
 struct Sprite {
     std::shared_ptr<const Picture> picture;
-    Rect rect;                     // the part of the picture, in its pixels
+    PixelRect rect;                     // the part of the picture, in its pixels
     Vec2 pivot{0.5f, 0.5f};        // 0..1 of the rectangle, from its bottom-left corner (y up)
     float pixelsPerUnit = 100.0f;  // picture pixels per world unit
 

@@ -3,6 +3,8 @@
 // "sprites/start/title.svg" (or ".png") in the asset folders, rasterises it
 // once and hands out the same picture to every caller after that. Loading
 // needs no renderer; the texture is made by whichever renderer draws it.
+//
+// Main thread only, like the rest of the drawing layer.
 #include "engine/render/sprite.h"
 
 #include <string>

@@ -43,7 +43,7 @@ std::string layoutKey(std::string_view text, const TextStyle& s, int box) {
 }
 
 std::string blockKey(std::string_view text, const TextStyle& s, int box) {
-    auto c = [](Color k) { return (k.r << 24) | (k.g << 16) | (k.b << 8) | k.a; };
+    auto c = [](Rgba8 k) { return (k.r << 24) | (k.g << 16) | (k.b << 8) | k.a; };
     return fmt::format("{}|{}|{}|{}|{}|{}|{}\x1f{}", pixelSize(s), box, spacingOf(s), outlineOf(s),
                        static_cast<unsigned>(c(s.color)), static_cast<unsigned>(c(s.outlineColor)),
                        static_cast<int>(s.hAlign), text);
@@ -83,14 +83,14 @@ const TextLayout& cachedLayout(std::string_view text, const TextStyle& style, in
 }
 
 // Paints one line in `color` (its alpha fades it) with its top-left at (x, y).
-void paintLine(Picture& target, TTF_Font* font, const std::string& line, Color color, int x, int y) {
+void paintLine(Picture& target, TTF_Font* font, const std::string& line, Rgba8 color, int x, int y) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (!surface) {
         log::error("text line \"{}\" cannot be drawn: {}", line, TTF_GetError());
         return;
     }
     if (std::optional<Picture> glyphs = pictureFromSurface(surface))
-        target.blend(*glyphs, x, y, Color{255, 255, 255, color.a});
+        target.blend(*glyphs, x, y, Rgba8{255, 255, 255, color.a});
 }
 
 TextBlock computeBlock(std::string_view text, const TextStyle& style, int box) {
@@ -136,12 +136,12 @@ TextBlock renderText(std::string_view text, const TextStyle& style, float boxWid
 }
 
 void addText(DrawList& list, std::string_view text, const TextStyle& style, const RectF& box,
-             const Transform2D& toScreen, Color tint, std::optional<Rect> clip) {
+             const Transform2D& toScreen, Rgba8 tint, std::optional<PixelRect> clip) {
     addText(list, renderText(text, style, box.w), style, box, toScreen, tint, clip);
 }
 
 void addText(DrawList& list, const TextBlock& block, const TextStyle& style, const RectF& box,
-             const Transform2D& toScreen, Color tint, std::optional<Rect> clip) {
+             const Transform2D& toScreen, Rgba8 tint, std::optional<PixelRect> clip) {
     if (block.empty()) return;
     // Whole pixels inside the box keep unrotated text sharp.
     float x = std::round(box.x + (std::max(box.w, 0.0f) - block.size.x) * alignFactor(style.hAlign));

@@ -6,6 +6,8 @@
 // A text's picture is rendered once and cached by everything that changes its
 // pixels (text, size, colour, box width, horizontal alignment, line spacing,
 // outline); vertical alignment only moves it within its box.
+//
+// Main thread only, like the rest of the drawing layer.
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/transform2d.h"
@@ -24,12 +26,12 @@ enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     float size = 32.0f;  // font size in pixels
-    Color color = Color::black();
+    Rgba8 color = Rgba8::black();
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     float lineSpacing = 1.0f;  // times the font's own line distance
     int outline = 0;           // pixels around every glyph; 0: none
-    Color outlineColor = Color::black();
+    Rgba8 outlineColor = Rgba8::black();
 };
 
 struct TextLine {
@@ -66,10 +68,10 @@ TextBlock renderText(std::string_view text, const TextStyle& style, float boxWid
 // style, through `toScreen`; `tint` multiplies it (alpha fades it). A box
 // with no width wraps nothing and aligns the text on its x instead.
 void addText(DrawList& list, std::string_view text, const TextStyle& style, const RectF& box,
-             const Transform2D& toScreen = {}, Color tint = Color::white(), std::optional<Rect> clip = {});
+             const Transform2D& toScreen = {}, Rgba8 tint = Rgba8::white(), std::optional<PixelRect> clip = {});
 // The same for a block rendered beforehand.
 void addText(DrawList& list, const TextBlock& block, const TextStyle& style, const RectF& box,
-             const Transform2D& toScreen = {}, Color tint = Color::white(), std::optional<Rect> clip = {});
+             const Transform2D& toScreen = {}, Rgba8 tint = Rgba8::white(), std::optional<PixelRect> clip = {});
 
 // The font: a file of our choosing from now on (an empty path: search again).
 // Forgets the cached texts.

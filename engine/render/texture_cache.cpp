@@ -51,7 +51,7 @@ void TextureCache::upload(Entry& e, const Picture& p) {
     bool partial = e.version != 0 && e.version == changes.since && !changes.rect.empty();
     int rc = 0;
     if (partial) {
-        const Rect& r = changes.rect;
+        const PixelRect& r = changes.rect;
         SDL_Rect area{r.x, r.y, r.w, r.h};
         rc = SDL_UpdateTexture(e.texture, &area, bytes + static_cast<std::size_t>(r.y) * pitch + r.x * 4, pitch);
         ++stats_.partialUploads;

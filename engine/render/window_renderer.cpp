@@ -54,7 +54,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
 
-    void beginFrame(Color clear) override {
+    void beginFrame(Rgba8 clear) override {
         if (target_) SDL_SetRenderTarget(sdl(), target_);
         startFrame(clear);
     }

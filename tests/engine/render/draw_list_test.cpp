@@ -53,13 +53,13 @@ TEST(DrawList, KeepsCommandsInTheOrderTheyWereAdded) {
     auto a = std::make_shared<const Picture>(2, 2);
     auto b = std::make_shared<const Picture>(2, 2);
     DrawList list;
-    list.addQuad(a, kSquare, {0, 0, 1, 1}, Color::white());
-    list.addRect({0, 0, 5, 5}, Color::black(), Rect{1, 2, 3, 4});
-    list.addQuad(b, kSquare, {0, 0, 1, 1}, Color::white());
+    list.addQuad(a, kSquare, {0, 0, 1, 1}, Rgba8::white());
+    list.addRect({0, 0, 5, 5}, Rgba8::black(), PixelRect{1, 2, 3, 4});
+    list.addQuad(b, kSquare, {0, 0, 1, 1}, Rgba8::white());
     ASSERT_EQ(list.commands().size(), 3u);
     EXPECT_EQ(list.commands()[0].texture, a);
     EXPECT_EQ(list.commands()[1].texture, nullptr);
-    EXPECT_EQ(list.commands()[1].clip, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(list.commands()[1].clip, (PixelRect{1, 2, 3, 4}));
     EXPECT_EQ(list.commands()[2].texture, b);
     EXPECT_EQ(list.commands()[2].firstIndex, 12u);
     list.clear();
@@ -69,8 +69,8 @@ TEST(DrawList, KeepsCommandsInTheOrderTheyWereAdded) {
 
 TEST(DrawList, TrianglesAreAppendedWithTheirOwnIndices) {
     DrawList list;
-    list.addRect({0, 0, 1, 1}, Color::white());
-    Vertex v[3] = {{{0, 0}, Color::white(), {}}, {{10, 0}, Color::white(), {}}, {{0, 10}, Color::white(), {}}};
+    list.addRect({0, 0, 1, 1}, Rgba8::white());
+    Vertex v[3] = {{{0, 0}, Rgba8::white(), {}}, {{10, 0}, Rgba8::white(), {}}, {{0, 10}, Rgba8::white(), {}}};
     std::uint32_t idx[3] = {2, 1, 0};
     list.addTriangles(nullptr, v, idx);
     ASSERT_EQ(list.commands().size(), 2u);
@@ -97,7 +97,7 @@ TEST(DrawList, RefusesBrokenTriangleLists) {
 TEST(DrawList, AnEmptySpriteAddsNothing) {
     DrawList list;
     list.addSprite(Sprite(), Transform2D{});
-    list.addFilledSprite(Sprite(), Transform2D{}, Color::white(), Fill{});
+    list.addFilledSprite(Sprite(), Transform2D{}, Rgba8::white(), Fill{});
     EXPECT_TRUE(list.empty());
 }
 
@@ -121,7 +121,7 @@ class FilledQuad : public ::testing::TestWithParam<FillCase> {};
 TEST_P(FilledQuad, CoversItsAmountOfTheQuadOnTheOriginSide) {
     const FillCase& c = GetParam();
     DrawList list;
-    list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Color::white(), c.fill);
+    list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Rgba8::white(), c.fill);
     ASSERT_EQ(list.commands().size(), 1u);
     EXPECT_NEAR(area(list, list.commands()[0]), c.fill.amount * 10000, 0.5);
     EXPECT_TRUE(close(bounds(list, list.commands()[0]), c.expectedBounds));
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawList, NothingIsFilledAtZeroAndAmountsAreClamped) {
     DrawList list;
     for (float amount : {0.0f, -0.5f, std::nanf("")})
-        list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Color::white(), Fill{FillMethod::Vertical, FillOrigin::Top, amount});
+        list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Rgba8::white(), Fill{FillMethod::Vertical, FillOrigin::Top, amount});
     EXPECT_TRUE(list.empty());
-    list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Color::white(), Fill{FillMethod::Vertical, FillOrigin::Top, 3.0f});
+    list.addFilledQuad(nullptr, kSquare, {0, 0, 1, 1}, Rgba8::white(), Fill{FillMethod::Vertical, FillOrigin::Top, 3.0f});
     ASSERT_EQ(list.commands().size(), 1u);
     EXPECT_NEAR(area(list, list.commands()[0]), 10000, 0.5);
 }
@@ -156,7 +156,7 @@ TEST(DrawList, FilledPartsFollowTheQuadAndItsTextureCoordinates) {
     // A picture flipped upside down: its top edge lies at the bottom of the screen.
     Quad flipped = transformedCorners(RectF{0, 0, 100, 100}, Transform2D::translation(0, 100) * Transform2D::scaling(1, -1));
     DrawList list;
-    list.addFilledQuad(nullptr, flipped, {0.5f, 0, 0.5f, 1}, Color::white(),
+    list.addFilledQuad(nullptr, flipped, {0.5f, 0, 0.5f, 1}, Rgba8::white(),
                        Fill{FillMethod::Vertical, FillOrigin::Top, 0.25f});
     const DrawCommand& cmd = list.commands()[0];
     EXPECT_TRUE(close(bounds(list, cmd), RectF{0, 75, 100, 25}));

@@ -23,17 +23,17 @@ Picture gradient(int w, int h) {
     Picture p(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            p.setPixel(x, y, Color{std::uint8_t(x * 40), std::uint8_t(y * 50), std::uint8_t(255 - x * 10),
+            p.setPixel(x, y, Rgba8{std::uint8_t(x * 40), std::uint8_t(y * 50), std::uint8_t(255 - x * 10),
                                    std::uint8_t(255 - (x + y) * 20)});
     return p;
 }
 
 TEST(Picture, StartsFilledAndStoresPixelsAsRgbaRows) {
-    Picture p(3, 2, Color{10, 20, 30, 40});
+    Picture p(3, 2, Rgba8{10, 20, 30, 40});
     ASSERT_EQ(p.width(), 3);
     ASSERT_EQ(p.height(), 2);
-    EXPECT_EQ(p.pixel(2, 1), (Color{10, 20, 30, 40}));
-    p.setPixel(1, 1, Color{1, 2, 3, 4});
+    EXPECT_EQ(p.pixel(2, 1), (Rgba8{10, 20, 30, 40}));
+    p.setPixel(1, 1, Rgba8{1, 2, 3, 4});
     auto bytes = p.bytes();
     ASSERT_EQ(bytes.size(), 3u * 2u * 4u);
     std::size_t at = (1 * 3 + 1) * 4;  // row 1, column 1
@@ -44,14 +44,14 @@ TEST(Picture, StartsFilledAndStoresPixelsAsRgbaRows) {
 }
 
 TEST(Picture, OutsidePixelsReadTransparentAndIgnoreWrites) {
-    Picture p(3, 2, Color::white());
+    Picture p(3, 2, Rgba8::white());
     struct Case { int x, y; } outside[] = {{-1, 0}, {3, 0}, {0, 2}, {0, -1}, {100, 100}};
     for (auto c : outside) {
-        p.setPixel(c.x, c.y, Color::black());
-        EXPECT_EQ(p.pixel(c.x, c.y), Color::transparent()) << c.x << "," << c.y;
+        p.setPixel(c.x, c.y, Rgba8::black());
+        EXPECT_EQ(p.pixel(c.x, c.y), Rgba8::transparent()) << c.x << "," << c.y;
     }
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(p.pixel(x, y), Color::white());
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(p.pixel(x, y), Rgba8::white());
 }
 
 TEST(Picture, RefusesImpossibleSizes) {
@@ -64,41 +64,41 @@ TEST(Picture, RefusesImpossibleSizes) {
 }
 
 TEST(Picture, FillOfARectangleStaysInsideThePicture) {
-    Picture p(4, 4, Color::black());
-    p.fill(Rect{-2, -2, 4, 3}, Color::white());
-    EXPECT_EQ(p.pixel(0, 0), Color::white());
-    EXPECT_EQ(p.pixel(1, 0), Color::white());
-    EXPECT_EQ(p.pixel(1, 1), Color::black());  // y -2..0 only
-    EXPECT_EQ(p.pixel(2, 0), Color::black());
-    p.fill(Color{5, 5, 5, 5});
-    EXPECT_EQ(p.pixel(3, 3), (Color{5, 5, 5, 5}));
+    Picture p(4, 4, Rgba8::black());
+    p.fill(PixelRect{-2, -2, 4, 3}, Rgba8::white());
+    EXPECT_EQ(p.pixel(0, 0), Rgba8::white());
+    EXPECT_EQ(p.pixel(1, 0), Rgba8::white());
+    EXPECT_EQ(p.pixel(1, 1), Rgba8::black());  // y -2..0 only
+    EXPECT_EQ(p.pixel(2, 0), Rgba8::black());
+    p.fill(Rgba8{5, 5, 5, 5});
+    EXPECT_EQ(p.pixel(3, 3), (Rgba8{5, 5, 5, 5}));
 }
 
 TEST(Picture, BulkReadGivesTheRegionRowByRowClippedToThePicture) {
     Picture p = gradient(5, 4);
-    std::vector<Color> got = p.pixels(Rect{3, 2, 4, 4});  // 2x2 inside
+    std::vector<Rgba8> got = p.pixels(PixelRect{3, 2, 4, 4});  // 2x2 inside
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0], p.pixel(3, 2));
     EXPECT_EQ(got[1], p.pixel(4, 2));
     EXPECT_EQ(got[2], p.pixel(3, 3));
     EXPECT_EQ(got[3], p.pixel(4, 3));
-    EXPECT_TRUE(p.pixels(Rect{10, 10, 2, 2}).empty());
+    EXPECT_TRUE(p.pixels(PixelRect{10, 10, 2, 2}).empty());
 }
 
 TEST(Picture, BlendPaintsOverByAlpha) {
-    Picture p(3, 1, Color{200, 0, 0, 255});
-    p.setPixel(2, 0, Color::transparent());
-    Picture dot(3, 1, Color{0, 0, 255, 128});
+    Picture p(3, 1, Rgba8{200, 0, 0, 255});
+    p.setPixel(2, 0, Rgba8::transparent());
+    Picture dot(3, 1, Rgba8{0, 0, 255, 128});
     p.blend(dot, 0, 0);
-    EXPECT_TRUE(near(p.pixel(0, 0), Color{100, 0, 128, 255}, 2));
-    EXPECT_TRUE(near(p.pixel(2, 0), Color{0, 0, 255, 128}, 1));  // over nothing: the colour itself
+    EXPECT_TRUE(near(p.pixel(0, 0), Rgba8{100, 0, 128, 255}, 2));
+    EXPECT_TRUE(near(p.pixel(2, 0), Rgba8{0, 0, 255, 128}, 1));  // over nothing: the colour itself
     // A tint's alpha fades what is painted; a placement off the edge paints only the overlap.
-    Picture q(2, 1, Color::black());
-    q.blend(Picture(2, 1, Color::white()), 1, 0, Color{255, 255, 255, 0});
-    EXPECT_EQ(q.pixel(1, 0), Color::black());
-    q.blend(Picture(2, 1, Color::white()), 1, 0);
-    EXPECT_EQ(q.pixel(0, 0), Color::black());
-    EXPECT_EQ(q.pixel(1, 0), Color::white());
+    Picture q(2, 1, Rgba8::black());
+    q.blend(Picture(2, 1, Rgba8::white()), 1, 0, Rgba8{255, 255, 255, 0});
+    EXPECT_EQ(q.pixel(1, 0), Rgba8::black());
+    q.blend(Picture(2, 1, Rgba8::white()), 1, 0);
+    EXPECT_EQ(q.pixel(0, 0), Rgba8::black());
+    EXPECT_EQ(q.pixel(1, 0), Rgba8::white());
 }
 
 TEST(Picture, EditsCollectOneDirtyRectangleUntilTaken) {
@@ -106,20 +106,20 @@ TEST(Picture, EditsCollectOneDirtyRectangleUntilTaken) {
     p.acknowledgeChanges();
     std::uint64_t before = p.version();
     EXPECT_TRUE(p.pendingChanges().rect.empty());
-    p.setPixel(2, 3, Color::white());
-    p.setPixel(6, 4, Color::white());
+    p.setPixel(2, 3, Rgba8::white());
+    p.setPixel(6, 4, Rgba8::white());
     EXPECT_NE(p.version(), before);
     EXPECT_EQ(p.pendingChanges().since, before);
-    EXPECT_EQ(p.pendingChanges().rect, (Rect{2, 3, 5, 2}));
+    EXPECT_EQ(p.pendingChanges().rect, (PixelRect{2, 3, 5, 2}));
     p.acknowledgeChanges();
     EXPECT_TRUE(p.pendingChanges().rect.empty());
-    p.markDirty(Rect{8, 8, 5, 5});  // clipped to the picture
-    EXPECT_EQ(p.pendingChanges().rect, (Rect{8, 8, 2, 2}));
+    p.markDirty(PixelRect{8, 8, 5, 5});  // clipped to the picture
+    EXPECT_EQ(p.pendingChanges().rect, (PixelRect{8, 8, 2, 2}));
     // A copy is a picture of its own: nothing it shares with the original's textures.
     Picture copy = p;
     EXPECT_NE(copy.version(), p.version());
     EXPECT_EQ(copy.pendingChanges().since, 0u);
-    EXPECT_EQ(copy.pixel(2, 3), Color::white());
+    EXPECT_EQ(copy.pixel(2, 3), Rgba8::white());
 }
 
 TEST(PictureFiles, PngRoundTripKeepsEveryPixel) {
@@ -147,11 +147,11 @@ TEST(PictureFiles, DecodesAPngMadeElsewhere) {
     ASSERT_TRUE(p);
     ASSERT_EQ(p->width(), 4);
     ASSERT_EQ(p->height(), 2);
-    EXPECT_EQ(p->pixel(0, 0), (Color{255, 0, 0, 255}));
-    EXPECT_EQ(p->pixel(2, 0), (Color{0, 0, 255, 255}));
-    EXPECT_EQ(p->pixel(3, 0), (Color{255, 255, 255, 128}));
+    EXPECT_EQ(p->pixel(0, 0), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(p->pixel(2, 0), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(p->pixel(3, 0), (Rgba8{255, 255, 255, 128}));
     EXPECT_EQ(p->pixel(2, 1).a, 0);
-    EXPECT_EQ(p->pixel(3, 1), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(p->pixel(3, 1), (Rgba8{255, 255, 0, 255}));
 }
 
 TEST(PictureFiles, DamagedOrMissingPngsLogAndGiveNothing) {
@@ -181,8 +181,8 @@ TEST(PictureFiles, SvgIsRasterisedAtItsDeclaredSizeOrScaled) {
         ASSERT_TRUE(p) << c.scale;
         EXPECT_EQ(p->width(), c.w) << c.scale;
         EXPECT_EQ(p->height(), c.h) << c.scale;
-        EXPECT_EQ(p->pixel(c.w / 2, c.h / 8), (Color{0, 255, 0, 255})) << c.scale;
-        EXPECT_EQ(p->pixel(c.w / 2, c.h * 7 / 8), (Color{0, 0, 255, 255})) << c.scale;
+        EXPECT_EQ(p->pixel(c.w / 2, c.h / 8), (Rgba8{0, 255, 0, 255})) << c.scale;
+        EXPECT_EQ(p->pixel(c.w / 2, c.h * 7 / 8), (Rgba8{0, 0, 255, 255})) << c.scale;
     }
 }
 

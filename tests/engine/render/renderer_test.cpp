@@ -12,12 +12,12 @@
 namespace fl {
 namespace {
 
-const Color kBackground{200, 200, 200, 255};
+const Rgba8 kBackground{200, 200, 200, 255};
 
-std::shared_ptr<const Picture> solid(int w, int h, Color c) { return std::make_shared<const Picture>(w, h, c); }
+std::shared_ptr<const Picture> solid(int w, int h, Rgba8 c) { return std::make_shared<const Picture>(w, h, c); }
 
 // Draws one list in a fresh frame and hands back the frame.
-Picture drawOne(Renderer& r, const DrawList& list, Color clear = kBackground) {
+Picture drawOne(Renderer& r, const DrawList& list, Rgba8 clear = kBackground) {
     r.beginFrame(clear);
     r.draw(list);
     r.endFrame();
@@ -25,10 +25,10 @@ Picture drawOne(Renderer& r, const DrawList& list, Color clear = kBackground) {
 }
 
 // Rows (or columns) of a 100x100 picture that hold the drawn colour.
-std::pair<int, int> drawnRange(const Picture& frame, bool rows, Color drawn) {
+std::pair<int, int> drawnRange(const Picture& frame, bool rows, Rgba8 drawn) {
     int first = -1, last = -1;
     for (int i = 0; i < 100; ++i) {
-        Color c = rows ? frame.pixel(50, i) : frame.pixel(i, 50);
+        Rgba8 c = rows ? frame.pixel(50, i) : frame.pixel(i, 50);
         if (c == drawn) {
             if (first < 0) first = i;
             last = i;
@@ -55,21 +55,21 @@ TEST(HeadlessRenderer, DrawsTheTestSceneWithTransformsTintAlphaAndText) {
     // 2. Flipped about x past 90 degrees (cos 120 = -0.5): upside down and half as tall, centred at (200, 60).
     list.addSprite(twoTone, Transform2D::translation(200, 60) * Transform2D::scaling(1, std::cos(120 * std::numbers::pi_v<float> / 180)));
     // 3. A white square tinted orange, at (60, 160).
-    list.addSprite(white, Transform2D::translation(60, 160), Color{255, 160, 0, 255});
+    list.addSprite(white, Transform2D::translation(60, 160), Rgba8{255, 160, 0, 255});
     // 4. A red square with a half-transparent blue square over its right edge, at (200, 160).
     list.addSprite(red, Transform2D::translation(200, 160));
-    list.addSprite(white, Transform2D::translation(232, 160), Color{0, 0, 255, 128});
+    list.addSprite(white, Transform2D::translation(232, 160), Rgba8{0, 0, 255, 128});
     // 5. Chinese and English text.
     TextStyle style;
     style.size = 24;
-    style.color = Color{30, 30, 120, 255};
+    style.color = Rgba8{30, 30, 120, 255};
     addText(list, "你好 Fairyland", style, RectF{10, 200, 300, 30});
 
     Picture frame = drawOne(*renderer, list);
     ASSERT_EQ(frame.width(), 320);
     ASSERT_TRUE(renderer->saveFrame("render_scene.png"));  // in the build folder, to look at
 
-    const Color kRed{255, 0, 0, 255};
+    const Rgba8 kRed{255, 0, 0, 255};
     // 1. Points of the square's own frame, turned 30 degrees counter-clockwise by hand.
     auto rotated = [](float lx, float ly) {
         float a = 30 * std::numbers::pi_v<float> / 180;
@@ -88,20 +88,20 @@ TEST(HeadlessRenderer, DrawsTheTestSceneWithTransformsTintAlphaAndText) {
     }
 
     // 2. Upside down: blue (the bottom half) is on top now; 20 rows tall instead of 40.
-    EXPECT_TRUE(near(frame.pixel(200, 53), Color{0, 0, 255, 255}));
-    EXPECT_TRUE(near(frame.pixel(200, 67), Color{0, 255, 0, 255}));
-    EXPECT_TRUE(near(frame.pixel(175, 55), Color{0, 0, 255, 255}));  // as wide as ever
+    EXPECT_TRUE(near(frame.pixel(200, 53), Rgba8{0, 0, 255, 255}));
+    EXPECT_TRUE(near(frame.pixel(200, 67), Rgba8{0, 255, 0, 255}));
+    EXPECT_TRUE(near(frame.pixel(175, 55), Rgba8{0, 0, 255, 255}));  // as wide as ever
     EXPECT_TRUE(near(frame.pixel(200, 46), kBackground));
     EXPECT_TRUE(near(frame.pixel(200, 74), kBackground));
 
     // 3. Tint multiplies white into the tint colour.
-    EXPECT_TRUE(near(frame.pixel(60, 160), Color{255, 160, 0, 255}));
+    EXPECT_TRUE(near(frame.pixel(60, 160), Rgba8{255, 160, 0, 255}));
     EXPECT_TRUE(near(frame.pixel(60, 180), kBackground));
 
     // 4. Half-transparent blue over red, and over the background beside it.
     EXPECT_TRUE(near(frame.pixel(200, 160), kRed));
-    EXPECT_TRUE(near(frame.pixel(225, 160), Color{127, 0, 128, 255}));
-    EXPECT_TRUE(near(frame.pixel(242, 160), Color{100, 100, 228, 255}));
+    EXPECT_TRUE(near(frame.pixel(225, 160), Rgba8{127, 0, 128, 255}));
+    EXPECT_TRUE(near(frame.pixel(242, 160), Rgba8{100, 100, 228, 255}));
 
     // 5. The text leaves dark pixels along its line, both in the Chinese and in the English part.
     auto darkIn = [&](int x0, int x1) {
@@ -130,11 +130,11 @@ TEST_P(HeadlessFill, DrawsOnlyTheFilledRows) {
     const FillRowsCase& c = GetParam();
     auto r = createHeadlessRenderer(100, 100);
     ASSERT_TRUE(r);
-    auto picture = solid(10, 10, Color{0, 0, 255, 255});
+    auto picture = solid(10, 10, Rgba8{0, 0, 255, 255});
     DrawList list;
-    list.addFilledQuad(picture, transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1}, Color::white(), c.fill);
-    Picture frame = drawOne(*r, list, Color::black());
-    auto [first, last] = drawnRange(frame, c.rows, Color{0, 0, 255, 255});
+    list.addFilledQuad(picture, transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1}, Rgba8::white(), c.fill);
+    Picture frame = drawOne(*r, list, Rgba8::black());
+    auto [first, last] = drawnRange(frame, c.rows, Rgba8{0, 0, 255, 255});
     EXPECT_EQ(first, c.first);
     EXPECT_EQ(last, c.last);
 }
@@ -149,78 +149,78 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeadlessRenderer, FillOriginCanChangeBetweenFrames) {
     auto r = createHeadlessRenderer(100, 100);
-    auto picture = solid(4, 4, Color::white());
+    auto picture = solid(4, 4, Rgba8::white());
     Fill fill{FillMethod::Vertical, FillOrigin::Top, 0.25f};
     for (auto [origin, top, bottom] : {std::tuple{FillOrigin::Top, true, false}, {FillOrigin::Bottom, false, true},
                                        {FillOrigin::Top, true, false}}) {
         fill.origin = origin;
         DrawList list;
-        list.addFilledQuad(picture, transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1}, Color::white(), fill);
-        Picture frame = drawOne(*r, list, Color::black());
-        EXPECT_EQ(frame.pixel(50, 10) == Color::white(), top);
-        EXPECT_EQ(frame.pixel(50, 90) == Color::white(), bottom);
+        list.addFilledQuad(picture, transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1}, Rgba8::white(), fill);
+        Picture frame = drawOne(*r, list, Rgba8::black());
+        EXPECT_EQ(frame.pixel(50, 10) == Rgba8::white(), top);
+        EXPECT_EQ(frame.pixel(50, 90) == Rgba8::white(), bottom);
     }
 }
 
 TEST(HeadlessRenderer, RadialFillSweepsFromItsOrigin) {
     auto r = createHeadlessRenderer(100, 100);
     DrawList list;
-    list.addFilledQuad(solid(4, 4, Color::white()), transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1},
-                       Color::white(), Fill{FillMethod::Radial360, FillOrigin::Top, 0.25f, true});
-    Picture frame = drawOne(*r, list, Color::black());
-    EXPECT_EQ(frame.pixel(75, 25), Color::white());  // top right: a quarter turn clockwise from the top
-    EXPECT_EQ(frame.pixel(25, 25), Color::black());
-    EXPECT_EQ(frame.pixel(75, 75), Color::black());
-    EXPECT_EQ(frame.pixel(25, 75), Color::black());
+    list.addFilledQuad(solid(4, 4, Rgba8::white()), transformedCorners(RectF{0, 0, 100, 100}), {0, 0, 1, 1},
+                       Rgba8::white(), Fill{FillMethod::Radial360, FillOrigin::Top, 0.25f, true});
+    Picture frame = drawOne(*r, list, Rgba8::black());
+    EXPECT_EQ(frame.pixel(75, 25), Rgba8::white());  // top right: a quarter turn clockwise from the top
+    EXPECT_EQ(frame.pixel(25, 25), Rgba8::black());
+    EXPECT_EQ(frame.pixel(75, 75), Rgba8::black());
+    EXPECT_EQ(frame.pixel(25, 75), Rgba8::black());
 }
 
 TEST(HeadlessRenderer, ClipRectanglesLimitTheirCommandsOnly) {
     auto r = createHeadlessRenderer(100, 100);
     DrawList list;
-    list.addRect({0, 0, 100, 100}, Color{255, 0, 0, 255}, Rect{10, 10, 20, 20});
-    list.addRect({0, 90, 100, 10}, Color{0, 255, 0, 255});                      // no clip: reaches everywhere
-    list.addRect({0, 0, 100, 100}, Color{0, 0, 255, 255}, Rect{50, 50, 0, 0});  // an empty clip shows nothing
-    Picture frame = drawOne(*r, list, Color::black());
-    EXPECT_EQ(frame.pixel(10, 10), (Color{255, 0, 0, 255}));
-    EXPECT_EQ(frame.pixel(29, 29), (Color{255, 0, 0, 255}));
-    EXPECT_EQ(frame.pixel(30, 30), Color::black());
-    EXPECT_EQ(frame.pixel(9, 15), Color::black());
-    EXPECT_EQ(frame.pixel(5, 95), (Color{0, 255, 0, 255}));
-    EXPECT_EQ(frame.pixel(95, 95), (Color{0, 255, 0, 255}));
-    EXPECT_EQ(frame.pixel(60, 60), Color::black());
+    list.addRect({0, 0, 100, 100}, Rgba8{255, 0, 0, 255}, PixelRect{10, 10, 20, 20});
+    list.addRect({0, 90, 100, 10}, Rgba8{0, 255, 0, 255});                      // no clip: reaches everywhere
+    list.addRect({0, 0, 100, 100}, Rgba8{0, 0, 255, 255}, PixelRect{50, 50, 0, 0});  // an empty clip shows nothing
+    Picture frame = drawOne(*r, list, Rgba8::black());
+    EXPECT_EQ(frame.pixel(10, 10), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(frame.pixel(29, 29), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(frame.pixel(30, 30), Rgba8::black());
+    EXPECT_EQ(frame.pixel(9, 15), Rgba8::black());
+    EXPECT_EQ(frame.pixel(5, 95), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(95, 95), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(60, 60), Rgba8::black());
 }
 
 TEST(HeadlessRenderer, LaterCommandsDrawOverEarlierOnes) {
     auto r = createHeadlessRenderer(20, 20);
     DrawList list;
-    list.addRect({0, 0, 20, 20}, Color{255, 0, 0, 255});
-    list.addQuad(solid(2, 2, Color{0, 255, 0, 255}), transformedCorners(RectF{5, 5, 10, 10}), {0, 0, 1, 1}, Color::white());
-    list.addRect({0, 0, 8, 8}, Color{0, 0, 255, 255});
+    list.addRect({0, 0, 20, 20}, Rgba8{255, 0, 0, 255});
+    list.addQuad(solid(2, 2, Rgba8{0, 255, 0, 255}), transformedCorners(RectF{5, 5, 10, 10}), {0, 0, 1, 1}, Rgba8::white());
+    list.addRect({0, 0, 8, 8}, Rgba8{0, 0, 255, 255});
     Picture frame = drawOne(*r, list);
-    EXPECT_EQ(frame.pixel(2, 2), (Color{0, 0, 255, 255}));
-    EXPECT_EQ(frame.pixel(6, 6), (Color{0, 0, 255, 255}));
-    EXPECT_EQ(frame.pixel(10, 10), (Color{0, 255, 0, 255}));
-    EXPECT_EQ(frame.pixel(17, 17), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(frame.pixel(2, 2), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(frame.pixel(6, 6), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(frame.pixel(10, 10), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(17, 17), (Rgba8{255, 0, 0, 255}));
 }
 
 TEST(HeadlessRenderer, NeighboursWithTheSameTextureAndClipAreDrawnTogether) {
     auto r = createHeadlessRenderer(50, 50);
-    auto a = solid(2, 2, Color::white());
-    auto b = solid(2, 2, Color::black());
+    auto a = solid(2, 2, Rgba8::white());
+    auto b = solid(2, 2, Rgba8::black());
     Quad q = transformedCorners(RectF{0, 0, 10, 10});
     struct Case {
         const char* name;
-        std::vector<std::pair<std::shared_ptr<const Picture>, std::optional<Rect>>> cmds;
+        std::vector<std::pair<std::shared_ptr<const Picture>, std::optional<PixelRect>>> cmds;
         int calls;
     } cases[] = {
         {"same", {{a, {}}, {a, {}}, {a, {}}}, 1},
         {"interleaved", {{a, {}}, {b, {}}, {a, {}}}, 3},
-        {"clip differs", {{a, {}}, {a, Rect{0, 0, 5, 5}}, {a, Rect{0, 0, 5, 5}}}, 2},
+        {"clip differs", {{a, {}}, {a, PixelRect{0, 0, 5, 5}}, {a, PixelRect{0, 0, 5, 5}}}, 2},
         {"plain colour", {{nullptr, {}}, {nullptr, {}}}, 1},
     };
     for (const auto& c : cases) {
         DrawList list;
-        for (const auto& [texture, clip] : c.cmds) list.addQuad(texture, q, {0, 0, 1, 1}, Color::white(), clip);
+        for (const auto& [texture, clip] : c.cmds) list.addQuad(texture, q, {0, 0, 1, 1}, Rgba8::white(), clip);
         drawOne(*r, list);
         EXPECT_EQ(r->frameStats().drawCalls, c.calls) << c.name;
         EXPECT_EQ(r->frameStats().commands, static_cast<int>(c.cmds.size())) << c.name;
@@ -230,20 +230,20 @@ TEST(HeadlessRenderer, NeighboursWithTheSameTextureAndClipAreDrawnTogether) {
 
 TEST(HeadlessRenderer, EditedPicturesShowInTheNextFrameThroughTheSameTexture) {
     auto r = createHeadlessRenderer(40, 40);
-    auto canvas = std::make_shared<Picture>(40, 40, Color::white());
+    auto canvas = std::make_shared<Picture>(40, 40, Rgba8::white());
     DrawList list;
-    list.addQuad(canvas, transformedCorners(RectF{0, 0, 40, 40}), {0, 0, 1, 1}, Color::white());
+    list.addQuad(canvas, transformedCorners(RectF{0, 0, 40, 40}), {0, 0, 1, 1}, Rgba8::white());
     Picture first = drawOne(*r, list);
-    EXPECT_EQ(first.pixel(5, 7), Color::white());
+    EXPECT_EQ(first.pixel(5, 7), Rgba8::white());
     TextureStats before = r->textureStats();
     EXPECT_EQ(before.created, 1u);
     EXPECT_EQ(before.fullUploads, 1u);
 
-    canvas->setPixel(5, 7, Color{255, 0, 0, 255});
-    canvas->setPixel(6, 8, Color{255, 0, 0, 255});
+    canvas->setPixel(5, 7, Rgba8{255, 0, 0, 255});
+    canvas->setPixel(6, 8, Rgba8{255, 0, 0, 255});
     Picture second = drawOne(*r, list);
-    EXPECT_EQ(second.pixel(5, 7), (Color{255, 0, 0, 255}));
-    EXPECT_EQ(second.pixel(6, 8), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(second.pixel(5, 7), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(second.pixel(6, 8), (Rgba8{255, 0, 0, 255}));
     TextureStats after = r->textureStats();
     EXPECT_EQ(after.created, 1u);
     EXPECT_EQ(after.fullUploads, 1u);
@@ -257,9 +257,9 @@ TEST(HeadlessRenderer, EditedPicturesShowInTheNextFrameThroughTheSameTexture) {
 
 TEST(HeadlessRenderer, OnlyTheMarkedRectangleOfDirectWritesIsUploaded) {
     auto r = createHeadlessRenderer(20, 20);
-    auto canvas = std::make_shared<Picture>(20, 20, Color::white());
+    auto canvas = std::make_shared<Picture>(20, 20, Rgba8::white());
     DrawList list;
-    list.addQuad(canvas, transformedCorners(RectF{0, 0, 20, 20}), {0, 0, 1, 1}, Color::white());
+    list.addQuad(canvas, transformedCorners(RectF{0, 0, 20, 20}), {0, 0, 1, 1}, Rgba8::white());
     drawOne(*r, list);
     auto bytes = canvas->mutableBytes();
     auto paintBlack = [&](int x, int y) {
@@ -268,19 +268,19 @@ TEST(HeadlessRenderer, OnlyTheMarkedRectangleOfDirectWritesIsUploaded) {
     };
     paintBlack(2, 2);
     paintBlack(15, 15);
-    canvas->markDirty(Rect{0, 0, 5, 5});  // only the first write is announced
+    canvas->markDirty(PixelRect{0, 0, 5, 5});  // only the first write is announced
     Picture frame = drawOne(*r, list);
-    EXPECT_EQ(frame.pixel(2, 2), Color::black());
-    EXPECT_EQ(frame.pixel(15, 15), Color::white());  // the texture still has the old pixel there
+    EXPECT_EQ(frame.pixel(2, 2), Rgba8::black());
+    EXPECT_EQ(frame.pixel(15, 15), Rgba8::white());  // the texture still has the old pixel there
     EXPECT_EQ(r->textureStats().partialUploads, 1u);
 }
 
 TEST(HeadlessRenderer, FreesTexturesOfPicturesThatAreGone) {
     auto r = createHeadlessRenderer(10, 10);
-    auto picture = solid(4, 4, Color::white());
+    auto picture = solid(4, 4, Rgba8::white());
     {
         DrawList list;
-        list.addQuad(picture, transformedCorners(RectF{0, 0, 10, 10}), {0, 0, 1, 1}, Color::white());
+        list.addQuad(picture, transformedCorners(RectF{0, 0, 10, 10}), {0, 0, 1, 1}, Rgba8::white());
         drawOne(*r, list);
     }
     EXPECT_EQ(r->textureStats().live, 1u);
@@ -293,16 +293,16 @@ TEST(HeadlessRenderer, FreesTexturesOfPicturesThatAreGone) {
 
 TEST(HeadlessRenderer, ResizeGivesFramesOfTheNewSize) {
     auto r = createHeadlessRenderer(10, 10);
-    auto picture = solid(2, 2, Color{0, 255, 0, 255});
+    auto picture = solid(2, 2, Rgba8{0, 255, 0, 255});
     DrawList list;
-    list.addQuad(picture, transformedCorners(RectF{0, 0, 30, 20}), {0, 0, 1, 1}, Color::white());
+    list.addQuad(picture, transformedCorners(RectF{0, 0, 30, 20}), {0, 0, 1, 1}, Rgba8::white());
     drawOne(*r, list);
     ASSERT_TRUE(r->resize(30, 20));
     EXPECT_EQ(r->width(), 30);
     EXPECT_EQ(r->height(), 20);
     Picture frame = drawOne(*r, list);  // the texture is made again for the new renderer
     ASSERT_EQ(frame.width(), 30);
-    EXPECT_EQ(frame.pixel(29, 19), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(29, 19), (Rgba8{0, 255, 0, 255}));
     log::clear();
     EXPECT_FALSE(r->resize(0, 20));
     EXPECT_TRUE(log::contains("refused"));
@@ -318,25 +318,25 @@ TEST(HeadlessRenderer, MisuseIsLoggedAndHarmless) {
     EXPECT_TRUE(r->readPixels().empty());  // nothing drawn yet
     EXPECT_TRUE(log::contains("nothing drawn yet"));
     DrawList list;
-    list.addRect({0, 0, 10, 10}, Color::black());
+    list.addRect({0, 0, 10, 10}, Rgba8::black());
     r->draw(list);  // no frame begun
     EXPECT_TRUE(log::contains("no frame has begun"));
     r->endFrame();
     EXPECT_TRUE(log::contains("without being begun"));
-    r->beginFrame(Color::white());
+    r->beginFrame(Rgba8::white());
     EXPECT_TRUE(r->readPixels().empty());
     EXPECT_TRUE(log::contains("being drawn"));
     r->endFrame();
-    EXPECT_EQ(r->readPixels().pixel(5, 5), Color::white());  // the ignored list never reached it
+    EXPECT_EQ(r->readPixels().pixel(5, 5), Rgba8::white());  // the ignored list never reached it
 }
 
 TEST(HeadlessRenderer, TransparentClearColourIsKept) {
     auto r = createHeadlessRenderer(4, 4);
     DrawList list;
-    list.addRect({0, 0, 2, 4}, Color{255, 0, 0, 255});
-    Picture frame = drawOne(*r, list, Color::transparent());
+    list.addRect({0, 0, 2, 4}, Rgba8{255, 0, 0, 255});
+    Picture frame = drawOne(*r, list, Rgba8::transparent());
     EXPECT_EQ(frame.pixel(3, 0).a, 0);
-    EXPECT_EQ(frame.pixel(0, 0), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(frame.pixel(0, 0), (Rgba8{255, 0, 0, 255}));
 }
 
 TEST(WindowRenderer, OpensWithoutADisplayAndReadsBackItsFrame) {
@@ -350,16 +350,16 @@ TEST(WindowRenderer, OpensWithoutADisplayAndReadsBackItsFrame) {
     EXPECT_EQ(r->width(), 64);
     EXPECT_EQ(r->height(), 48);
     DrawList list;
-    list.addQuad(solid(2, 2, Color{0, 0, 255, 255}), transformedCorners(RectF{0, 0, 32, 48}), {0, 0, 1, 1},
-                 Color::white());
-    Picture frame = drawOne(*r, list, Color{255, 255, 0, 255});
+    list.addQuad(solid(2, 2, Rgba8{0, 0, 255, 255}), transformedCorners(RectF{0, 0, 32, 48}), {0, 0, 1, 1},
+                 Rgba8::white());
+    Picture frame = drawOne(*r, list, Rgba8{255, 255, 0, 255});
     ASSERT_EQ(frame.width(), 64);
-    EXPECT_EQ(frame.pixel(10, 10), (Color{0, 0, 255, 255}));
-    EXPECT_EQ(frame.pixel(50, 10), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(10, 10), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(frame.pixel(50, 10), (Rgba8{255, 255, 0, 255}));
     ASSERT_TRUE(r->resize(80, 40));
-    frame = drawOne(*r, list, Color{255, 255, 0, 255});
+    frame = drawOne(*r, list, Rgba8{255, 255, 0, 255});
     EXPECT_EQ(frame.width(), 80);
-    EXPECT_EQ(frame.pixel(70, 30), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(frame.pixel(70, 30), (Rgba8{255, 255, 0, 255}));
 }
 
 }  // namespace

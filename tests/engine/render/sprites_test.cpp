@@ -19,11 +19,11 @@ protected:
 TEST_F(Sprites, LoadsAnSvgByPathAtItsNativeSizeAndCachesIt) {
     Sprite s = loadSprite("test/red_square");
     ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s.rect, (Rect{0, 0, 64, 64}));
+    EXPECT_EQ(s.rect, (PixelRect{0, 0, 64, 64}));
     EXPECT_EQ(s.pivot, (Vec2{0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(s.pixelsPerUnit, 100);
     EXPECT_EQ(s.nativeSize(), (Vec2{64, 64}));
-    EXPECT_EQ(s.picture->pixel(32, 32), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(s.picture->pixel(32, 32), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(loadSprite("test/red_square").picture, s.picture);  // rasterised once
     EXPECT_EQ(loadSprite("test/red_square.svg").picture->width(), 64);
 }
@@ -31,8 +31,8 @@ TEST_F(Sprites, LoadsAnSvgByPathAtItsNativeSizeAndCachesIt) {
 TEST_F(Sprites, FallsBackToPng) {
     Sprite s = loadSprite("test/palette");
     ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s.rect, (Rect{0, 0, 4, 2}));
-    EXPECT_EQ(s.picture->pixel(3, 1), (Color{255, 255, 0, 255}));
+    EXPECT_EQ(s.rect, (PixelRect{0, 0, 4, 2}));
+    EXPECT_EQ(s.picture->pixel(3, 1), (Rgba8{255, 255, 0, 255}));
 }
 
 TEST_F(Sprites, ScaledSvgHasMorePixelsButTheSameNativeSize) {
@@ -56,11 +56,11 @@ TEST_F(Sprites, MissingSpriteWarnsOnceAndDrawsNothing) {
     DrawList list;
     list.addSprite(loadSprite("test/no_such_sprite"), Transform2D::translation(8, 8));
     EXPECT_TRUE(list.empty());
-    r->beginFrame(Color::white());
+    r->beginFrame(Rgba8::white());
     r->draw(list);
     r->endFrame();
     Picture frame = r->readPixels();
-    for (Color c : frame.pixels(frame.bounds())) ASSERT_EQ(c, Color::white());
+    for (Rgba8 c : frame.pixels(frame.bounds())) ASSERT_EQ(c, Rgba8::white());
 }
 
 TEST_F(Sprites, LoadedBeforeAnyRendererAndDrawnByTwo) {
@@ -69,10 +69,10 @@ TEST_F(Sprites, LoadedBeforeAnyRendererAndDrawnByTwo) {
         auto r = createHeadlessRenderer(64, 64);
         DrawList list;
         list.addSprite(s, Transform2D::translation(32, 32));
-        r->beginFrame(Color::black());
+        r->beginFrame(Rgba8::black());
         r->draw(list);
         r->endFrame();
-        EXPECT_EQ(r->readPixels().pixel(10, 50), (Color{255, 0, 0, 255}));
+        EXPECT_EQ(r->readPixels().pixel(10, 50), (Rgba8{255, 0, 0, 255}));
         EXPECT_EQ(r->textureStats().created, 1u);
     }
 }
@@ -80,20 +80,20 @@ TEST_F(Sprites, LoadedBeforeAnyRendererAndDrawnByTwo) {
 TEST_F(Sprites, PartsOfOnePictureShareIt) {
     Sprite palette = loadSprite("test/palette");
     Sprite right = palette;
-    right.rect = Rect{2, 0, 2, 2};
+    right.rect = PixelRect{2, 0, 2, 2};
     EXPECT_EQ(right.picture, palette.picture);
     EXPECT_EQ(right.uv(), (RectF{0.5f, 0.0f, 0.5f, 1.0f}));
     auto r = createHeadlessRenderer(20, 20);
     DrawList list;
     right.pivot = {0, 1};  // top-left
     list.addSprite(right, Transform2D::scaling(10, 10));
-    r->beginFrame(Color::black());
+    r->beginFrame(Rgba8::black());
     r->draw(list);
     r->endFrame();
     Picture frame = r->readPixels();
     // Smooth scaling blends neighbouring pixels a little; the colours are those of the part.
-    EXPECT_TRUE(near(frame.pixel(5, 5), Color{0, 0, 255, 255}, 40));     // palette (2,0)
-    EXPECT_TRUE(near(frame.pixel(15, 15), Color{255, 255, 0, 255}, 40));  // palette (3,1)
+    EXPECT_TRUE(near(frame.pixel(5, 5), Rgba8{0, 0, 255, 255}, 40));     // palette (2,0)
+    EXPECT_TRUE(near(frame.pixel(15, 15), Rgba8{255, 255, 0, 255}, 40));  // palette (3,1)
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ std::string joined(const TextLayout& layout, const char* between = "") {
 }
 
 // Count of pixels at least half covered.
-int covered(const Picture& p, Rect r) {
+int covered(const Picture& p, PixelRect r) {
     int n = 0;
-    for (Color c : p.pixels(r)) n += c.a > 128;
+    for (Rgba8 c : p.pixels(r)) n += c.a > 128;
     return n;
 }
 
@@ -150,7 +150,7 @@ TEST_F(Text, RenderedTextsAreCachedByWhatChangesTheirPixels) {
     moved.vAlign = VAlign::Bottom;  // placement only
     EXPECT_EQ(renderText("Hello", moved, 200).picture, a.picture);
     TextStyle red = s;
-    red.color = Color{255, 0, 0, 255};
+    red.color = Rgba8{255, 0, 0, 255};
     TextStyle right = s;
     right.hAlign = HAlign::Right;
     TextStyle outlined = s;
@@ -170,9 +170,9 @@ TEST_F(Text, AlignmentPlacesLinesInTheirBox) {
         TextBlock b = renderText("Hi", s, 300);
         ASSERT_FALSE(b.empty());
         const Picture& p = *b.picture;
-        bool left = covered(p, Rect{0, 0, 60, p.height()}) > 0;
-        bool right = covered(p, Rect{240, 0, 60, p.height()}) > 0;
-        bool middle = covered(p, Rect{120, 0, 60, p.height()}) > 0;
+        bool left = covered(p, PixelRect{0, 0, 60, p.height()}) > 0;
+        bool right = covered(p, PixelRect{240, 0, 60, p.height()}) > 0;
+        bool middle = covered(p, PixelRect{120, 0, 60, p.height()}) > 0;
         EXPECT_EQ(left, c.leftInk == 1);
         EXPECT_EQ(right, c.rightInk == 1);
         EXPECT_EQ(middle, c.align == HAlign::Center);
@@ -181,13 +181,13 @@ TEST_F(Text, AlignmentPlacesLinesInTheirBox) {
 
 TEST_F(Text, OutlinedTextHasADarkEdgeAroundLightGlyphs) {
     TextStyle s = style(40);
-    s.color = Color::white();
+    s.color = Rgba8::white();
     s.outline = 3;
-    s.outlineColor = Color{40, 20, 0, 255};
+    s.outlineColor = Rgba8{40, 20, 0, 255};
     TextBlock b = renderText("O", s, 0);
     ASSERT_FALSE(b.empty());
     int light = 0, dark = 0;
-    for (Color c : b.picture->pixels(b.picture->bounds())) {
+    for (Rgba8 c : b.picture->pixels(b.picture->bounds())) {
         if (c.a < 250) continue;
         light += c.r > 230 && c.g > 230;
         dark += c.r < 60 && c.g < 40;
@@ -199,12 +199,12 @@ TEST_F(Text, OutlinedTextHasADarkEdgeAroundLightGlyphs) {
 TEST_F(Text, DrawnThroughTheListItFadesAndAlignsVertically) {
     auto r = createHeadlessRenderer(200, 100);
     TextStyle s = style(30);
-    s.color = Color::black();
+    s.color = Rgba8::black();
     s.vAlign = VAlign::Bottom;
     DrawList list;
     addText(list, "Hello", s, RectF{0, 0, 200, 100});
     ASSERT_EQ(list.commands().size(), 1u);
-    r->beginFrame(Color::white());
+    r->beginFrame(Rgba8::white());
     r->draw(list);
     r->endFrame();
     Picture frame = r->readPixels();
@@ -218,14 +218,14 @@ TEST_F(Text, DrawnThroughTheListItFadesAndAlignsVertically) {
     EXPECT_GT(inkRows(frame, 60, 100), 30);
     // Half faded: no pixel is darker than half way.
     DrawList faded;
-    addText(faded, "Hello", s, RectF{0, 0, 200, 100}, Transform2D{}, Color{255, 255, 255, 128});
-    r->beginFrame(Color::white());
+    addText(faded, "Hello", s, RectF{0, 0, 200, 100}, Transform2D{}, Rgba8{255, 255, 255, 128});
+    r->beginFrame(Rgba8::white());
     r->draw(faded);
     r->endFrame();
     Picture half = r->readPixels();
     EXPECT_EQ(inkRows(half, 0, 100), 0);
     int greys = 0;
-    for (Color c : half.pixels(half.bounds())) greys += c.r < 140;
+    for (Rgba8 c : half.pixels(half.bounds())) greys += c.r < 140;
     EXPECT_GT(greys, 30);
 }
 
