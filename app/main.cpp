@@ -1,6 +1,20 @@
+#include "app/host.h"
+#include "app/options.h"
 #include "engine/core/log.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
-    fl::log::info("fairyland starting");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fl::app::ParseResult parsed = fl::app::parseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "fairyland: %s\n\n%s", parsed.error.c_str(), fl::app::usage().c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(fl::app::usage().c_str(), stdout);
+        return 0;
+    }
+    fl::app::Host host(*parsed.options);
+    return host.run();
 }

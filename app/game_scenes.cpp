@@ -1,0 +1,12 @@
+#include "app/game_scenes.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace fl::app {
+
+void registerGameScenes(Engine& engine) {
+    if (engine.sceneCount() == 0) log::warn("the game has no scenes yet: the screen stays empty");
+}
+
+}  // namespace fl::app

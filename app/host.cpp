@@ -1,0 +1,138 @@
+#include "app/host.h"
+
+#include "app/game_scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer_backend.h"
+#include "engine/audio/recorder.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/quit.h"
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace fl::app {
+
+Host::Host(const Options& options) : m_options(options) {
+    if (!m_options.assets.empty()) {
+        auto folders = assets::searchFolders();
+        folders.insert(folders.begin(), m_options.assets);
+        assets::setSearchFolders(folders);
+    }
+    if (!m_options.dataDir.empty()) {
+        if (m_options.fresh) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_options.dataDir, ec);
+        }
+        setDataFolders(m_options.dataDir, (std::filesystem::path(m_options.dataDir) / "cache").string());
+        prefs().reopen(persistentDataPath());
+    }
+    screen().setSize(m_options.width, m_options.height);
+    if (m_options.headless) {
+        m_renderer = createHeadlessRenderer(m_options.width, m_options.height);
+        audio::install(nullptr);  // headless: sounds are recorded, not played
+    } else {
+        WindowOptions w;
+        w.title = "Fairyland Builders";
+        w.width = m_options.width;
+        w.height = m_options.height;
+        m_renderer = createWindowRenderer(w);
+        if (!m_renderer) {
+            log::error("no window could be opened; running headless");
+            m_options.headless = true;
+            m_renderer = createHeadlessRenderer(m_options.width, m_options.height);
+        }
+        audio::install(audio::openMixerBackend());
+    }
+    m_engine = std::make_unique<Engine>();
+    m_engine->addSystem(Phase::Input, "input", [] { input().beginFrame(); });
+    m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
+    registerGameScenes(*m_engine);
+    if (m_engine->sceneCount() > 0) m_engine->loadScene(0);
+}
+
+Host::~Host() {
+    m_engine.reset();
+    m_renderer.reset();
+    audio::shutdown();
+}
+
+bool Host::pumpWindowEvents() {
+    SDL_Event ev;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) keepGoing = false;
+        input().handleSdlEvent(ev);
+    }
+    if (m_renderer && (m_renderer->width() != screen().width() || m_renderer->height() != screen().height()))
+        m_renderer->resize(screen().width(), screen().height());
+    return keepGoing;
+}
+
+void Host::frame() {
+    float dt = m_step;
+    if (!m_options.headless) {
+        std::uint64_t now = SDL_GetTicks64();
+        dt = m_lastTicks ? std::min(0.1f, (now - m_lastTicks) / 1000.0f) : m_step;
+        m_lastTicks = now;
+        if (!pumpWindowEvents()) requestQuit();
+    }
+    if (m_renderer) m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
+    m_engine->step(dt);
+    if (m_renderer) m_renderer->endFrame();
+}
+
+bool Host::writeShot(const std::string& file) { return m_renderer && m_renderer->saveFrame(file); }
+
+ScriptHost Host::scriptHost() {
+    ScriptHost h;
+    h.frame = [this] { frame(); };
+    h.frameStep = m_step;
+    h.shot = [this](const std::string& f) { return writeShot(f); };
+    h.loading = [] { return false; };
+    h.input = &input();
+    return h;
+}
+
+int Host::run() {
+    int status = 0;
+    if (!m_options.script.empty()) {
+        PlayScript script(scriptHost(), m_options.shotDir);
+        ScriptResult r = script.runFile(m_options.script);
+        if (!r.ok) {
+            log::error("play script failed at line {}: {}", r.failedLine, r.message);
+            status = 1;
+        } else {
+            log::info("play script passed");
+        }
+    } else {
+        int frames = 0;
+        double elapsed = 0;
+        while (!quitRequested()) {
+            if (m_options.frames >= 0 && frames >= m_options.frames) break;
+            if (m_options.seconds >= 0 && elapsed >= m_options.seconds) break;
+            frame();
+            ++frames;
+            elapsed += m_options.headless ? m_step : Time::unscaledDeltaTime();
+        }
+    }
+    if (!m_options.shot.empty() && !writeShot(m_options.shot)) status = status ? status : 1;
+    if (!m_options.dump.empty()) {
+        std::FILE* f = std::fopen(m_options.dump.c_str(), "w");
+        if (f) {
+            std::string text = dumpTrees(scriptHost());
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+    }
+    return status;
+}
+
+}  // namespace fl::app

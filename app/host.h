@@ -1,0 +1,38 @@
+#pragma once
+// Runs the game: makes the engine and its modules, a window or a headless
+// frame, registers the game's scenes and steps frames until asked to stop.
+#include "app/options.h"
+#include "app/play_script.h"
+
+#include <memory>
+
+namespace fl {
+class Engine;
+class Renderer;
+}  // namespace fl
+
+namespace fl::app {
+
+class Host {
+public:
+    explicit Host(const Options& options);
+    ~Host();
+    // Runs until the window closes, the game quits, or --frames/--seconds
+    // run out; with a script, until the script ends. Returns the exit status.
+    int run();
+    // One frame (input, update, drawing).
+    void frame();
+    ScriptHost scriptHost();
+    Engine& engine() { return *m_engine; }
+
+private:
+    bool pumpWindowEvents();
+    bool writeShot(const std::string& file);
+    Options m_options;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Renderer> m_renderer;
+    float m_step = 1.0f / 60.0f;
+    std::uint64_t m_lastTicks = 0;
+};
+
+}  // namespace fl::app

@@ -1,0 +1,419 @@
+#include "app/play_script.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fl::app {
+namespace {
+
+bool isInteger(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool isNumber(const std::string& s, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Splits on spaces; "double quotes" keep spaces inside a word.
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+    std::string cur;
+    bool quoted = false, any = false;
+    for (char ch : line) {
+        if (ch == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (ch == ' ' || ch == '\t')) {
+            if (any) words.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            cur += ch;
+            any = true;
+        }
+    }
+    if (quoted) return false;
+    if (any) words.push_back(cur);
+    return true;
+}
+
+struct Arity {
+    const char* name;
+    int min, max;
+};
+constexpr Arity kCommands[] = {
+    {"wait", 1, 1},          {"wait-scene", 1, 2},  {"tap", 1, 1},          {"press", 1, 1},
+    {"release", 0, 0},       {"move", 1, 2},        {"drag", 2, 3},         {"rub", 1, 2},
+    {"key", 1, 1},           {"expect-scene", 1, 1}, {"expect-visible", 1, 1}, {"expect-hidden", 1, 1},
+    {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
+    {"dump", 1, 1},
+};
+
+}  // namespace
+
+ScriptResult parseScript(const std::string& text, std::vector<Command>& out) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::size_t hash = line.find('#');
+        // A '#' inside quotes belongs to the text.
+        if (hash != std::string::npos) {
+            bool quoted = false;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == '"') quoted = !quoted;
+                if (line[i] == '#' && !quoted) {
+                    line.resize(i);
+                    break;
+                }
+            }
+        }
+        std::vector<std::string> words;
+        if (!splitWords(line, words)) return {false, n, "unclosed quote"};
+        if (words.empty()) continue;
+        Command c;
+        c.line = n;
+        c.name = words[0];
+        c.args.assign(words.begin() + 1, words.end());
+        std::size_t start = line.find(c.name) + c.name.size();
+        c.rest = line.substr(std::min(start, line.size()));
+        c.rest.erase(0, c.rest.find_first_not_of(" \t"));
+        while (!c.rest.empty() && (c.rest.back() == ' ' || c.rest.back() == '\t')) c.rest.pop_back();
+        if (c.rest.size() >= 2 && c.rest.front() == '"' && c.rest.back() == '"') c.rest = c.rest.substr(1, c.rest.size() - 2);
+        const Arity* a = nullptr;
+        for (const auto& k : kCommands)
+            if (c.name == k.name) a = &k;
+        if (!a) return {false, n, "unknown command \"" + c.name + "\""};
+        int argc = static_cast<int>(c.args.size());
+        if (argc < a->min || argc > a->max)
+            return {false, n, "\"" + c.name + "\" takes " + std::to_string(a->min) +
+                                  (a->max != a->min ? " to " + std::to_string(std::min(a->max, 9)) : "") + " arguments"};
+        out.push_back(std::move(c));
+    }
+    return {};
+}
+
+PlayScript::PlayScript(ScriptHost host, std::string shotDir) : m_host(std::move(host)), m_shotDir(std::move(shotDir)) {}
+
+ScriptResult PlayScript::runFile(const std::string& path) {
+    auto bytes = files::readText(path);
+    if (!bytes) return {false, 0, "cannot read play script " + path};
+    return run(*bytes);
+}
+
+ScriptResult PlayScript::run(const std::string& text) {
+    std::vector<Command> cmds;
+    ScriptResult parsed = parseScript(text, cmds);
+    if (!parsed.ok) return parsed;
+    for (const Command& c : cmds) {
+        std::string error;
+        if (!exec(c, error)) {
+            log::error("play script line {}: {}", c.line, error);
+            return {false, c.line, error};
+        }
+    }
+    return {};
+}
+
+void PlayScript::frames(int n) {
+    for (int i = 0; i < n; ++i) m_host.frame();
+}
+
+GameObject* PlayScript::resolve(const std::string& name) const {
+    Engine& e = Engine::instance();
+    if (name.find('/') != std::string::npos) {
+        if (GameObject* o = e.find(name)) return o;
+        return e.find(name, true);
+    }
+    if (GameObject* o = e.findByName(name)) return o;
+    return e.findByName(name, true);
+}
+
+bool PlayScript::pointerAt(const std::string& obj, Vec2& out, std::string& error) {
+    GameObject* o = resolve(obj);
+    if (!o) {
+        error = "no object \"" + obj + "\"";
+        return false;
+    }
+    if (!o->activeInHierarchy()) {
+        error = "\"" + obj + "\" is inactive";
+        return false;
+    }
+    auto box = m_host.screenBox ? m_host.screenBox(o) : std::nullopt;
+    if (!box) {
+        error = "\"" + obj + "\" has no place on the screen";
+        return false;
+    }
+    out = box->center();
+    return true;
+}
+
+std::string PlayScript::shotPath(const std::string& file) const {
+    std::filesystem::path p(file);
+    if (p.is_absolute() || m_shotDir.empty()) return file;
+    return (std::filesystem::path(m_shotDir) / p).string();
+}
+
+bool PlayScript::exec(const Command& c, std::string& error) {
+    Engine& e = Engine::instance();
+    Input& in = *m_host.input;
+    const float step = m_host.frameStep;
+    auto framesFor = [&](float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / step - 1e-4f))); };
+    auto seconds = [&](std::size_t i, float fallback, float& out) {
+        if (c.args.size() <= i) {
+            out = fallback;
+            return true;
+        }
+        if (!isNumber(c.args[i], out) || out < 0) {
+            error = "\"" + c.args[i] + "\" is not a number of seconds";
+            return false;
+        }
+        return true;
+    };
+    auto slideTo = [&](Vec2 target, float s) {
+        int n = framesFor(s);
+        Vec2 from = m_pointer;
+        for (int i = 1; i <= n; ++i) {
+            m_pointer = Vec2::lerp(from, target, static_cast<float>(i) / n);
+            in.pointerMove(m_pointer.x, m_pointer.y);
+            frames(1);
+        }
+    };
+
+    if (c.name == "wait") {
+        float s;
+        if (!seconds(0, 0, s)) return false;
+        frames(s > 0 ? framesFor(s) : 0);
+        return true;
+    }
+    if (c.name == "wait-scene") {
+        float limit;
+        if (!seconds(1, 30, limit)) return false;
+        int n = framesFor(limit);
+        for (int i = 0; i <= n; ++i) {
+            bool there = e.activeScene()->name() == c.args[0] && !(m_host.loading && m_host.loading());
+            if (there) return true;
+            frames(1);
+        }
+        error = "scene \"" + c.args[0] + "\" not reached within " + c.args.back() + " s (active: \"" +
+                e.activeScene()->name() + "\")";
+        return false;
+    }
+    if (c.name == "tap") {
+        Vec2 p;
+        if (!pointerAt(c.args[0], p, error)) return false;
+        m_pointer = p;
+        in.pointerMove(p.x, p.y);
+        in.pointerDown(p.x, p.y);
+        frames(1);
+        in.pointerUp(p.x, p.y);
+        frames(1);
+        return true;
+    }
+    if (c.name == "press") {
+        Vec2 p;
+        if (!pointerAt(c.args[0], p, error)) return false;
+        m_pointer = p;
+        in.pointerMove(p.x, p.y);
+        in.pointerDown(p.x, p.y);
+        m_pressed = true;
+        frames(1);
+        return true;
+    }
+    if (c.name == "release") {
+        in.pointerUp(m_pointer.x, m_pointer.y);
+        m_pressed = false;
+        frames(1);
+        return true;
+    }
+    if (c.name == "move") {
+        Vec2 p;
+        float s;
+        if (!pointerAt(c.args[0], p, error) || !seconds(1, 0.5f, s)) return false;
+        slideTo(p, s);
+        return true;
+    }
+    if (c.name == "drag") {
+        Vec2 a, b;
+        float s;
+        if (!pointerAt(c.args[0], a, error) || !pointerAt(c.args[1], b, error) || !seconds(2, 0.5f, s)) return false;
+        m_pointer = a;
+        in.pointerMove(a.x, a.y);
+        in.pointerDown(a.x, a.y);
+        frames(1);
+        slideTo(b, s);
+        in.pointerUp(m_pointer.x, m_pointer.y);
+        frames(1);
+        return true;
+    }
+    if (c.name == "rub") {
+        float s;
+        if (!seconds(1, 1.0f, s)) return false;
+        GameObject* o = resolve(c.args[0]);
+        auto box = o && o->activeInHierarchy() && m_host.screenBox ? m_host.screenBox(o) : std::nullopt;
+        if (!box) {
+            error = o ? "\"" + c.args[0] + "\" has no place on the screen" : "no object \"" + c.args[0] + "\"";
+            return false;
+        }
+        // Back and forth across the middle 80 %, a little lower on each pass.
+        float x0 = box->left + box->width * 0.1f, x1 = box->left + box->width * 0.9f;
+        float y0 = box->top + box->height * 0.3f, y1 = box->top + box->height * 0.7f;
+        int n = framesFor(s);
+        const int strokeFrames = 6;
+        m_pointer = {x0, y0};
+        in.pointerMove(x0, y0);
+        in.pointerDown(x0, y0);
+        frames(1);
+        for (int i = 1; i <= n; ++i) {
+            int stroke = i / strokeFrames;
+            float t = static_cast<float>(i % strokeFrames) / strokeFrames;
+            if (stroke % 2 == 1) t = 1 - t;
+            float y = y0 + (y1 - y0) * (0.5f + 0.5f * std::sin(static_cast<float>(i) * 0.21f));
+            m_pointer = {x0 + (x1 - x0) * t, y};
+            in.pointerMove(m_pointer.x, m_pointer.y);
+            frames(1);
+        }
+        in.pointerUp(m_pointer.x, m_pointer.y);
+        frames(1);
+        return true;
+    }
+    if (c.name == "key") {
+        if (c.args[0] != "back") {
+            error = "unknown key \"" + c.args[0] + "\" (only back)";
+            return false;
+        }
+        in.keyDown(SDLK_ESCAPE);
+        frames(1);
+        in.keyUp(SDLK_ESCAPE);
+        frames(1);
+        return true;
+    }
+    if (c.name == "expect-scene") {
+        if (e.activeScene()->name() == c.args[0]) return true;
+        error = "active scene is \"" + e.activeScene()->name() + "\", not \"" + c.args[0] + "\"";
+        return false;
+    }
+    if (c.name == "expect-visible" || c.name == "expect-hidden") {
+        GameObject* o = resolve(c.args[0]);
+        bool visible = o && o->activeInHierarchy() && (!m_host.effectiveAlpha || m_host.effectiveAlpha(o) >= 0.5f);
+        bool want = c.name == "expect-visible";
+        if (visible == want) return true;
+        if (!o)
+            error = "no object \"" + c.args[0] + "\"";
+        else
+            error = "\"" + c.args[0] + "\" is " + (visible ? "visible" : "hidden") + " (active " +
+                    (o->activeInHierarchy() ? "yes" : "no") + ", alpha " +
+                    fmt::format("{:.2f}", m_host.effectiveAlpha ? m_host.effectiveAlpha(o) : 1.0f) + ")";
+        return false;
+    }
+    if (c.name == "expect-pref") {
+        const std::string& key = c.args[0];
+        const std::string& want = c.args[1];
+        Prefs& p = prefs();
+        if (!p.has(key)) {
+            error = "no stored value \"" + key + "\"";
+            return false;
+        }
+        int wi;
+        float wf;
+        std::string got;
+        bool same;
+        if (isInteger(want, wi)) {
+            int gi = p.getInt(key, wi ^ 1);
+            same = gi == wi;
+            got = std::to_string(gi);
+        } else if (want.find('.') != std::string::npos && isNumber(want, wf)) {
+            float gf = p.getFloat(key, wf + 1);
+            same = std::fabs(gf - wf) < 1e-4f;
+            got = fmt::format("{}", gf);
+        } else {
+            got = p.getString(key, "");
+            same = got == want;
+        }
+        if (same) return true;
+        error = "stored \"" + key + "\" is \"" + got + "\", not \"" + want + "\"";
+        return false;
+    }
+    if (c.name == "set-pref") {
+        int v;
+        if (isInteger(c.args[1], v))
+            prefs().setInt(c.args[0], v);
+        else
+            prefs().setString(c.args[0], c.args[1]);
+        return true;
+    }
+    if (c.name == "expect-log") {
+        if (log::contains(c.rest)) return true;
+        error = "no log line contains \"" + c.rest + "\"";
+        return false;
+    }
+    if (c.name == "shot") {
+        std::string path = shotPath(c.args[0]);
+        std::error_code ec;
+        auto parentDir = std::filesystem::path(path).parent_path();
+        if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);
+        if (m_host.shot && m_host.shot(path)) return true;
+        error = "could not write picture " + path;
+        return false;
+    }
+    if (c.name == "dump") {
+        std::string path = shotPath(c.args[0]);
+        std::string text = dumpTrees(m_host);
+        if (files::writeText(path, text)) return true;
+        error = "could not write " + path;
+        return false;
+    }
+    error = "unknown command \"" + c.name + "\"";
+    return false;
+}
+
+std::string dumpTrees(const ScriptHost& host) {
+    std::ostringstream out;
+    Engine& e = Engine::instance();
+    auto dumpScene = [&](const Scene& s, const char* title) {
+        out << "# " << title << " \"" << s.name() << "\"\n";
+        for (GameObject* r : s.roots()) {
+            std::function<void(GameObject*, int)> visit = [&](GameObject* o, int depth) {
+                out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o->name() << " active="
+                    << (o->activeInHierarchy() ? 1 : 0);
+                out << fmt::format(" alpha={:.2f}", host.effectiveAlpha ? host.effectiveAlpha(o) : 1.0f);
+                if (auto b = host.screenBox ? host.screenBox(o) : std::nullopt)
+                    out << fmt::format(" rect=({:.0f},{:.0f} {:.0f}x{:.0f})", b->left, b->top, b->width, b->height);
+                out << " [";
+                bool first = true;
+                for (const auto& c : o->components()) {
+                    if (!c->alive()) continue;
+                    out << (first ? "" : " ") << c->typeName();
+                    first = false;
+                }
+                out << "]\n";
+                for (GameObject* k : o->children()) visit(k, depth + 1);
+            };
+            visit(r, 0);
+        }
+    };
+    dumpScene(*e.activeScene(), "scene");
+    dumpScene(e.persistentScene(), "kept across scenes");
+    return out.str();
+}
+
+}  // namespace fl::app

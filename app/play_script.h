@@ -1,0 +1,94 @@
+#pragma once
+// Play scripts: how play-through tests, demos and checks drive the real game
+// through the same input path as a child's finger. One command a line, `#`
+// starts a comment, "double quotes" keep spaces in a word:
+//
+//   wait S                  advance S seconds of game time
+//   wait-scene NAME [S]     until NAME is the active scene and no load is running (at most S, default 30)
+//   tap OBJ                 press and release on OBJ's centre
+//   press OBJ / release     hold the finger down on OBJ / lift it where it is
+//   move OBJ [S]            slide the finger to OBJ over S seconds (default 0.5)
+//   drag OBJ OBJ [S]        press on the first, slide to the second over S seconds (default 0.5), release
+//   rub OBJ [S]             press and sweep back and forth across OBJ for S seconds (default 1), release
+//   key back                press the back key
+//   expect-scene NAME       the active scene is NAME
+//   expect-visible OBJ      active in the hierarchy with an effective alpha of at least 0.5
+//   expect-hidden OBJ       not visible (also when it does not exist)
+//   expect-pref KEY VALUE   the stored value (int when VALUE is an integer, float with a point, else text)
+//   set-pref KEY VALUE      stores an int when VALUE is an integer, else a text
+//   expect-log TEXT         some log line since the run began contains TEXT (the rest of the line)
+//   shot FILE               writes the current frame as PNG (relative names go to the shot folder)
+//   dump FILE               writes every loaded object tree as text
+//
+// OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
+// anywhere in the loaded scenes, first in tree order (active objects first).
+#include "engine/core/math.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fl {
+class GameObject;
+class Input;
+}  // namespace fl
+
+namespace fl::app {
+
+// A rectangle on the screen in pixels, origin top-left, y down.
+struct ScreenBox {
+    float left = 0, top = 0, width = 0, height = 0;
+    Vec2 center() const { return {left + width / 2, top + height / 2}; }
+};
+
+// What the script runs against: the game's frame loop and views of its state.
+struct ScriptHost {
+    std::function<void()> frame;  // one frame of frameStep seconds
+    float frameStep = 1.0f / 60.0f;
+    std::function<std::optional<ScreenBox>(GameObject*)> screenBox;
+    std::function<float(GameObject*)> effectiveAlpha;
+    std::function<bool(const std::string& file)> shot;
+    std::function<bool()> loading;  // a scene change is running
+    Input* input = nullptr;
+};
+
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    std::string rest;  // everything after the command word, as written
+};
+
+struct ScriptResult {
+    bool ok = true;
+    int failedLine = 0;
+    std::string message;
+};
+
+// Splits a script into commands; a line that does not parse is a failure.
+ScriptResult parseScript(const std::string& text, std::vector<Command>& out);
+
+class PlayScript {
+public:
+    PlayScript(ScriptHost host, std::string shotDir = {});
+    ScriptResult runFile(const std::string& path);
+    ScriptResult run(const std::string& text);
+    // The object a script names, or null.
+    GameObject* resolve(const std::string& name) const;
+
+private:
+    bool exec(const Command& c, std::string& error);
+    void frames(int n);
+    bool pointerAt(const std::string& obj, Vec2& out, std::string& error);
+    std::string shotPath(const std::string& file) const;
+    ScriptHost m_host;
+    std::string m_shotDir;
+    bool m_pressed = false;
+    Vec2 m_pointer;
+};
+
+// The object trees of every loaded scene, one object a line.
+std::string dumpTrees(const ScriptHost& host);
+
+}  // namespace fl::app

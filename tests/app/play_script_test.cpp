@@ -1,0 +1,191 @@
+#include "app/options.h"
+#include "app/play_script.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace fl;
+using namespace fl::app;
+
+namespace {
+
+// A button that counts clicks from raw input: pressed and released over its box.
+class TapCounter : public Component {
+    FL_COMPONENT(TapCounter, Component)
+    int taps = 0;
+    int held = 0;
+    void update() override;
+};
+FL_REGISTER_COMPONENT(TapCounter) {}
+
+// Screen boxes straight from world corners: 1 world unit = 1 pixel, y down.
+std::optional<ScreenBox> boxOf(GameObject* o) {
+    auto c = o->transform().worldCorners();
+    float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
+    for (auto& p : c) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    return ScreenBox{minx, -maxy, maxx - minx, maxy - miny};
+}
+
+bool inside(GameObject* o, Vec2 p) {
+    auto b = boxOf(o);
+    return p.x >= b->left && p.x <= b->left + b->width && p.y >= b->top && p.y <= b->top + b->height;
+}
+
+void TapCounter::update() {
+    Input& in = input();
+    if (in.pointerHeld() && inside(&gameObject(), in.pointerPosition())) ++held;
+    if (in.pointerReleasedThisFrame() && inside(&gameObject(), in.pointerPosition())) ++taps;
+}
+
+struct PlayScriptTest : ::testing::Test {
+    Engine engine;
+    std::filesystem::path dir;
+    int shots = 0;
+    PlayScriptTest() {
+        dir = std::filesystem::temp_directory_path() / ("fairyland-script-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        prefs().reopen(dir.string());
+        prefs().removeAll();
+        engine.registerScene("Fixture", [](Scene&) {
+            GameObject* canvas = GameObject::createUI("Canvas");
+            canvas->transform().setSizeDelta({400, 400});
+            canvas->transform().setLocalPosition({200, -200, 0});
+            GameObject* a = GameObject::createUI("A", canvas);
+            a->transform().setLocalPosition({-100, 0, 0});
+            a->addComponent<TapCounter>();
+            GameObject* b = GameObject::createUI("B", canvas);
+            b->transform().setLocalPosition({100, 0, 0});
+            b->addComponent<TapCounter>();
+            GameObject* hidden = GameObject::createUI("Hidden", canvas);
+            hidden->setActive(false);
+        });
+        engine.registerScene("Other", [](Scene&) { GameObject::create("OtherRoot"); });
+        engine.loadScene("Fixture");
+    }
+    ~PlayScriptTest() override { std::filesystem::remove_all(dir); }
+    ScriptHost host() {
+        ScriptHost h;
+        h.frame = [this] {
+            input().beginFrame();
+            engine.step(1.0f / 60);
+        };
+        h.screenBox = boxOf;
+        h.effectiveAlpha = [](GameObject*) { return 1.0f; };
+        h.shot = [this](const std::string& f) {
+            ++shots;
+            std::ofstream(f) << "picture";
+            return true;
+        };
+        h.loading = [] { return false; };
+        h.input = &input();
+        return h;
+    }
+    ScriptResult run(const std::string& text) { return PlayScript(host(), dir.string()).run(text); }
+    TapCounter* counter(const char* path) { return engine.find(path)->getComponent<TapCounter>(); }
+};
+
+}  // namespace
+
+TEST_F(PlayScriptTest, EveryCommandOnce) {
+    engine.scheduler().run(0.5f, [] { log::info("half a second in"); });
+    engine.scheduler().run(0.6f, [this] { engine.loadScene("Other"); });
+    ScriptResult r = run(R"(# a comment line
+wait 0.1
+tap Canvas/A            # a path from a root
+press B
+release
+move A 0.2
+drag A B 0.2
+rub "A" 0.3
+key back
+expect-visible A
+expect-hidden Hidden
+expect-hidden NoSuchThing
+set-pref PassedLevel 2
+set-pref xiGuaKey "Window1,Chimney2"
+expect-pref PassedLevel 2
+expect-pref xiGuaKey Window1,Chimney2
+expect-log half a second in
+shot frames/one.png
+dump tree.txt
+wait-scene Other 2
+expect-scene Other
+)");
+    EXPECT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
+    EXPECT_EQ(shots, 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "frames" / "one.png"));
+    std::ifstream tree(dir / "tree.txt");
+    std::string text((std::istreambuf_iterator<char>(tree)), {});
+    EXPECT_NE(text.find("Canvas active=1"), std::string::npos);
+    EXPECT_NE(text.find("  A active=1 alpha=1.00 rect=(0,100 100x100) [TapCounter]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hidden active=0"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, TapsAndDragsGoThroughTheInputPath) {
+    ScriptResult r = run("tap A\ntap A\ndrag A B 0.3\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(counter("Canvas/A")->taps, 2);
+    EXPECT_EQ(counter("Canvas/B")->taps, 1) << "a drag releases over its target";
+    EXPECT_GT(counter("Canvas/B")->held, 1);
+}
+
+TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nexpect-scene Map\n", 2, "active scene is \"Fixture\", not \"Map\""},
+        {"\n\ntap Nowhere\n", 3, "no object \"Nowhere\""},
+        {"tap Hidden\n", 1, "\"Hidden\" is inactive"},
+        {"expect-visible Hidden\n", 1, "\"Hidden\" is hidden"},
+        {"expect-hidden A\n", 1, "\"A\" is visible"},
+        {"expect-pref Nothing 1\n", 1, "no stored value \"Nothing\""},
+        {"set-pref LastLevel 3\nexpect-pref LastLevel 4\n", 2, "stored \"LastLevel\" is \"3\", not \"4\""},
+        {"expect-log never written anywhere\n", 1, "no log line contains \"never written anywhere\""},
+        {"wait-scene Other 0.2\n", 1, "scene \"Other\" not reached"},
+        {"wait soon\n", 1, "\"soon\" is not a number of seconds"},
+        {"jump A\n", 1, "unknown command \"jump\""},
+        {"drag A\n", 1, "\"drag\" takes 2 to 3 arguments"},
+        {"tap \"A\n", 1, "unclosed quote"},
+        {"key home\n", 1, "unknown key \"home\""},
+    };
+    for (const Case& c : cases) {
+        ScriptResult r = run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.failedLine, c.line) << c.script;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << c.script << " gave: " << r.message;
+    }
+}
+
+TEST(Options, ParseAndRefuse) {
+    auto ok = parseOptions({"--headless", "--size", "720x1280", "--frames", "30", "--lang", "zh", "--seconds", "2.5"});
+    ASSERT_TRUE(ok.options);
+    EXPECT_TRUE(ok.options->headless);
+    EXPECT_EQ(ok.options->width, 720);
+    EXPECT_EQ(ok.options->height, 1280);
+    EXPECT_EQ(ok.options->frames, 30);
+    EXPECT_FLOAT_EQ(ok.options->seconds, 2.5f);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "big"}, {"--size", "10x10"}, {"--frames", "-1"}, {"--frames"}, {"--lang", "fr"},
+        {"--seconds", "x"}, {"--bogus"}, {"stray"},
+    };
+    for (const auto& args : bad) EXPECT_FALSE(parseOptions(args).options) << args[0];
+    registerExtraOption({"ad", "NAME", "ad back-end"});
+    auto extra = parseOptions({"--ad", "Google"});
+    ASSERT_TRUE(extra.options);
+    EXPECT_EQ(extraOption(*extra.options, "ad"), "Google");
+    EXPECT_NE(usage().find("--ad NAME"), std::string::npos);
+}
