@@ -397,7 +397,8 @@ std::string dumpTrees(const ScriptHost& host) {
                     << (o->activeInHierarchy() ? 1 : 0);
                 out << fmt::format(" alpha={:.2f}", host.effectiveAlpha ? host.effectiveAlpha(o) : 1.0f);
                 if (auto b = host.screenBox ? host.screenBox(o) : std::nullopt)
-                    out << fmt::format(" rect=({:.0f},{:.0f} {:.0f}x{:.0f})", b->left, b->top, b->width, b->height);
+                    out << fmt::format(" rect=({:.0f},{:.0f} {:.0f}x{:.0f})", b->left + 0.0f, b->top + 0.0f,
+                                       b->width + 0.0f, b->height + 0.0f);  // + 0 turns -0 into 0
                 out << " [";
                 bool first = true;
                 for (const auto& c : o->components()) {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/prefs.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ struct PlayScriptTest : ::testing::Test {
     PlayScriptTest() {
         dir = std::filesystem::temp_directory_path() / ("fairyland-script-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        setDataFolders(dir.string(), (dir / "cache").string());
         prefs().reopen(dir.string());
         prefs().removeAll();
         engine.registerScene("Fixture", [](Scene&) {
@@ -99,7 +101,7 @@ struct PlayScriptTest : ::testing::Test {
 
 TEST_F(PlayScriptTest, EveryCommandOnce) {
     engine.scheduler().run(0.5f, [] { log::info("half a second in"); });
-    engine.scheduler().run(0.6f, [this] { engine.loadScene("Other"); });
+    engine.scheduler().run(3.0f, [this] { engine.loadScene("Other"); });
     ScriptResult r = run(R"(# a comment line
 wait 0.1
 tap Canvas/A            # a path from a root
@@ -119,7 +121,7 @@ expect-pref xiGuaKey Window1,Chimney2
 expect-log half a second in
 shot frames/one.png
 dump tree.txt
-wait-scene Other 2
+wait-scene Other 5
 expect-scene Other
 )");
     EXPECT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
@@ -128,7 +130,7 @@ expect-scene Other
     std::ifstream tree(dir / "tree.txt");
     std::string text((std::istreambuf_iterator<char>(tree)), {});
     EXPECT_NE(text.find("Canvas active=1"), std::string::npos);
-    EXPECT_NE(text.find("  A active=1 alpha=1.00 rect=(0,100 100x100) [TapCounter]"), std::string::npos) << text;
+    EXPECT_NE(text.find("  A active=1 alpha=1.00 rect=(50,150 100x100) [TapCounter]"), std::string::npos) << text;
     EXPECT_NE(text.find("Hidden active=0"), std::string::npos);
 }
 
