@@ -13,6 +13,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 
 #include <SDL.h>
 
@@ -86,7 +87,10 @@ void Host::frame() {
     }
     if (m_renderer) m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
     m_engine->step(dt);
-    if (m_renderer) m_renderer->endFrame();
+    if (m_renderer) {
+        m_renderer->endFrame();
+        screenshots().onFrameFinished(*m_renderer);
+    }
 }
 
 bool Host::writeShot(const std::string& file) { return m_renderer && m_renderer->saveFrame(file); }
