@@ -24,12 +24,12 @@ bool Affine2D::degenerate() const {
 }
 
 Affine2D Affine2D::inverse() const {
-    float det = determinant();
+    float k = 1 / determinant();
     Affine2D r;
-    r.a = d / det;
-    r.b = -b / det;
-    r.c = -c / det;
-    r.d = a / det;
+    r.a = d * k;
+    r.b = -b * k;
+    r.c = -c * k;
+    r.d = a * k;
     r.tx = -(r.a * tx + r.c * ty);
     r.ty = -(r.b * tx + r.d * ty);
     return r;

@@ -24,6 +24,8 @@ struct Affine2D {
     bool isSimilarity() const;
     // The length a unit step along local x becomes (the even scale of a similarity).
     float xScale() const;
+    // The square of a length no local step of length 1 exceeds in the world.
+    float maxStretchSquared() const { return a * a + b * b + c * c + d * d; }
 };
 
 }  // namespace fl::physics2d

@@ -42,4 +42,6 @@ physics2d::Shape2D BoxCollider2D::shapeInWorld(const physics2d::Affine2D& toWorl
     return physics2d::Shape2D::outline(toWorld, localCorners(), Vec2{});
 }
 
+float BoxCollider2D::localReachSquared() const { return (size.x * size.x + size.y * size.y) / 4; }
+
 }  // namespace fl

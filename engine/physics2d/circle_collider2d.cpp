@@ -21,4 +21,6 @@ physics2d::Shape2D CircleCollider2D::shapeInWorld(const physics2d::Affine2D& toW
     return physics2d::Shape2D::circle(toWorld, offset, radius);
 }
 
+float CircleCollider2D::localReachSquared() const { return radius * radius; }
+
 }  // namespace fl

@@ -1,6 +1,7 @@
 #include "engine/physics2d/collider2d.h"
 
 #include "engine/core/game_object.h"
+#include "engine/physics2d/geometry2d.h"
 #include "engine/physics2d/world2d.h"
 
 namespace fl {
@@ -28,14 +29,27 @@ physics2d::Affine2D Collider2D::localToWorld2D() const {
     return physics2d::Affine2D::fromWorldMatrix(transform().localToWorld());
 }
 
+namespace {
+
+// Squared; slightly generous, so rounding never turns away a point on the edge.
+float reachInWorld(float localReachSquared, const physics2d::Affine2D& t) {
+    return localReachSquared * t.maxStretchSquared() * 1.002f + 1e-12f;
+}
+
+}  // namespace
+
 bool Collider2D::containsPoint(Vec2 world) const {
     physics2d::Affine2D t = localToWorld2D();
+    Vec2 d = world - t.apply(offset);
+    if (d.dot(d) > reachInWorld(localReachSquared(), t)) return false;
     if (t.degenerate()) return false;
     return containsLocal(t.inverse().apply(world));
 }
 
 std::optional<float> Collider2D::segmentEntry(Vec2 a, Vec2 b) const {
     physics2d::Affine2D t = localToWorld2D();
+    float gap = physics2d::distanceToSegment(t.apply(offset), a, b);
+    if (gap * gap > reachInWorld(localReachSquared(), t)) return std::nullopt;
     if (t.degenerate()) return std::nullopt;
     // An affine map keeps fractions along a segment, so the local answer is the world one.
     physics2d::Affine2D inv = t.inverse();

@@ -59,6 +59,9 @@ protected:
     virtual bool containsLocal(Vec2 p) const = 0;
     virtual std::optional<float> entryLocal(Vec2 a, Vec2 b) const = 0;
     virtual physics2d::Shape2D shapeInWorld(const physics2d::Affine2D& toWorld) const = 0;
+    // The square of how far the shape reaches from `offset` in local units
+    // (a quick miss test for queries far away).
+    virtual float localReachSquared() const = 0;
 
 private:
     std::uint64_t m_order;

@@ -21,6 +21,13 @@ bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
     return t >= -1e-6f * len2 && t <= len2 * (1 + 1e-6f);
 }
 
+// Within the segment's bounding box (a little wider): only then can it lie on the segment.
+bool nearBox(Vec2 p, Vec2 a, Vec2 b) {
+    float tol = 1e-5f * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+    return p.x >= std::min(a.x, b.x) - tol && p.x <= std::max(a.x, b.x) + tol && p.y >= std::min(a.y, b.y) - tol &&
+           p.y <= std::max(a.y, b.y) + tol;
+}
+
 int side(float v) { return (v > 0) - (v < 0); }
 
 }  // namespace
@@ -32,7 +39,7 @@ bool polygonContains(std::span<const Vec2> outline, Vec2 p) {
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
         Vec2 a = outline[i];
         Vec2 b = outline[j];
-        if (onSegment(p, a, b)) return true;
+        if (nearBox(p, a, b) && onSegment(p, a, b)) return true;
         if ((a.y > p.y) != (b.y > p.y)) {
             float x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
             if (p.x < x) inside = !inside;

@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/physics2d/geometry2d.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fl {
 
 FL_REGISTER_COMPONENT(PolygonCollider2D) {}
@@ -21,6 +24,12 @@ std::optional<float> PolygonCollider2D::entryLocal(Vec2 a, Vec2 b) const {
 
 physics2d::Shape2D PolygonCollider2D::shapeInWorld(const physics2d::Affine2D& toWorld) const {
     return physics2d::Shape2D::outline(toWorld, points, offset);
+}
+
+float PolygonCollider2D::localReachSquared() const {
+    float far2 = 0;
+    for (Vec2 p : points) far2 = std::max(far2, p.dot(p));
+    return far2;
 }
 
 }  // namespace fl

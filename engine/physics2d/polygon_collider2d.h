@@ -20,6 +20,7 @@ protected:
     bool containsLocal(Vec2 p) const override;
     std::optional<float> entryLocal(Vec2 a, Vec2 b) const override;
     physics2d::Shape2D shapeInWorld(const physics2d::Affine2D& toWorld) const override;
+    float localReachSquared() const override;
 };
 
 }  // namespace fl
