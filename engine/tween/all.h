@@ -1,0 +1,15 @@
+#pragma once
+// Everything of the tween system in one include.
+#include "engine/tween/control.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/jump.h"
+#include "engine/tween/move.h"
+#include "engine/tween/options.h"
+#include "engine/tween/path.h"
+#include "engine/tween/punch.h"
+#include "engine/tween/rotate.h"
+#include "engine/tween/scale.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/shake.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/value.h"
