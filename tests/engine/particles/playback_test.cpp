@@ -272,3 +272,13 @@ TEST_F(ParticlesTest, SettingsThatShowNothingAreLogged) {
         engine.destroyImmediate(&ps->gameObject());
     }
 }
+
+TEST_F(ParticlesTest, SystemIsCreatableByTypeName) {
+    GameObject* o = GameObject::create("named");
+    Component* c = o->addComponentByName("ParticleSystem");
+    ASSERT_NE(c, nullptr);
+    auto* ps = static_cast<ParticleSystem*>(c);
+    EXPECT_TRUE(ps->isPlaying()) << "plays on awake by default";
+    run(1);
+    EXPECT_NEAR(ps->particleCount(), 10, 1) << "ten a second by default";
+}

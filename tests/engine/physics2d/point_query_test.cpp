@@ -159,3 +159,16 @@ TEST_F(PhysicsTest, PolygonWithTooFewPointsCoversNothingAndSaysSo) {
     EXPECT_EQ(namesAt({0, 0}), Names{});
     EXPECT_TRUE(log::contains("PolygonCollider2D on \"line\" has 2 points"));
 }
+
+TEST_F(PhysicsTest, CollidersAreCreatableByTypeName) {
+    GameObject* o = at("named", {0, 0});
+    for (const char* type : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}) {
+        Component* c = o->addComponentByName(type);
+        ASSERT_NE(c, nullptr) << type;
+        EXPECT_TRUE(c->is<Collider2D>()) << type;
+        EXPECT_NE(o->getComponentByName("Collider2D"), nullptr);
+    }
+    EXPECT_EQ(o->addComponentByName("Collider2D"), nullptr) << "the base is no collider of its own";
+    // The box and circle defaults cover the centre; an empty polygon covers nothing.
+    EXPECT_EQ(namesAt({0, 0}), (Names{"named", "named"}));
+}
