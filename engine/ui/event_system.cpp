@@ -83,9 +83,10 @@ void EventSystem::process() {
     if (pressed) {
         m_data.pointerId = pressedPointerId(in);
         m_mouse = m_data.pointerId == Input::kMouseTouchId;
-    } else if (!held && !released && in.touchCount() == 0 && !(in.mouseDelta() == Vec2{})) {
+    } else if (!held && !released && in.touchCount() == 0 && !(in.mousePosition() == m_lastMouse)) {
         m_mouse = true;  // a mouse moving with no button down hovers
     }
+    m_lastMouse = in.mousePosition();
     m_data.delta = m_hasLast ? pos - m_last : Vec2{};
     m_data.position = pos;
     m_last = pos;

@@ -63,6 +63,7 @@ private:
     bool m_mouse = false;  // the pointer is a mouse that hovers
     bool m_hasLast = false;
     Vec2 m_last;
+    Vec2 m_lastMouse;
 };
 
 }  // namespace fl::ui

@@ -128,7 +128,8 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
     Transform* c = contentTransform();
     if (!c) return;
     Vec2 local;
-    if (!screenToLocalPointInRectangle(*viewTransform(), e.position, local)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!screenToLocalPointInRectangle(*viewTransform(), e.pressPosition, local)) return;
     m_pointerStart = local;
     m_contentStart = c->anchoredPosition();
     m_dragging = true;
@@ -240,7 +241,10 @@ void ScrollRect::updateScrollbars(Vec2 offset) {
 void ScrollRect::lateUpdate() {
     Transform* c = contentTransform();
     if (!c) return;
-    if (!(m_hookedH == horizontalScrollbar) || !(m_hookedV == verticalScrollbar)) hookScrollbars(true);
+    if (!(m_hookedH == horizontalScrollbar) || !(m_hookedV == verticalScrollbar)) {
+        hookScrollbars(true);
+        m_hasPrev = false;  // show the new bars where the content is
+    }
     const float dt = Time::unscaledDeltaTime();
     const Vec2 offset = offsetFor({});
     if (!m_dragging && dt > 0 && (!(offset == Vec2{}) || !(m_velocity == Vec2{}))) {
