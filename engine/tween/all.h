@@ -12,4 +12,5 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/tween/value.h"
