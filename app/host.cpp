@@ -14,6 +14,10 @@
 #include "engine/platform/quit.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/tween/control.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui.h"
 
 #include <SDL.h>
 
@@ -54,12 +58,16 @@ Host::Host(const Options& options) : m_options(options) {
     }
     m_engine = std::make_unique<Engine>();
     m_engine->addSystem(Phase::Input, "input", [] { input().beginFrame(); });
+    ui::install(*m_engine);
+    ui::setRenderer(m_renderer.get());
+    tween::install(*m_engine);
     m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
     registerGameScenes(*m_engine);
     if (m_engine->sceneCount() > 0) m_engine->loadScene(0);
 }
 
 Host::~Host() {
+    ui::setRenderer(nullptr);
     m_engine.reset();
     m_renderer.reset();
     audio::shutdown();
@@ -100,6 +108,13 @@ ScriptHost Host::scriptHost() {
     h.frame = [this] { frame(); };
     h.frameStep = m_step;
     h.shot = [this](const std::string& f) { return writeShot(f); };
+    h.screenBox = [](GameObject* o) -> std::optional<ScreenBox> {
+        ui::ScreenBox b;
+        if (!o || !ui::screenBoxOf(*o, b)) return std::nullopt;
+        return ScreenBox{b.left, b.top, b.width, b.height};
+    };
+    // Visible means active and not faded out by its canvas groups.
+    h.effectiveAlpha = [](GameObject* o) { return o && o->activeInHierarchy() ? ui::groupAlpha(*o) : 0.0f; };
     h.loading = [] { return false; };
     h.input = &input();
     return h;
