@@ -1,0 +1,188 @@
+#include "shell/runtime/UIInteractiveManager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "shell/runtime/DestroyByTime.h"
+#include "shell/runtime/MySuperInvoke.h"
+
+#include <exception>
+
+namespace fl {
+
+FL_REGISTER_COMPONENT(UIInteractiveManager) {
+    t.op("Play", &UIInteractiveManager::Play);
+    t.op("PlayNext", &UIInteractiveManager::PlayNext);
+    t.op("Finish", &UIInteractiveManager::Finish);
+    t.op("ShowMark", static_cast<void (UIInteractiveManager::*)()>(&UIInteractiveManager::ShowMark));
+    t.op("Punch", &UIInteractiveManager::Punch);
+    t.op("Stop", &UIInteractiveManager::Stop);
+}
+
+namespace {
+constexpr const char* kStarEffect = "Particle/Star";
+constexpr float kStarSeconds = 5.0f;
+constexpr float kMarkDelay = 2.0f;
+constexpr float kShowSeconds = 0.5f;
+}  // namespace
+
+UIInteractiveItem* UIInteractiveManager::step(int i) const {
+    if (i < 0 || i >= stepCount()) return nullptr;
+    return items[static_cast<std::size_t>(i)].get();
+}
+
+void UIInteractiveManager::collectItems() {
+    if (m_collected) return;
+    m_collected = true;
+    items.clear();
+    for (UIInteractiveItem* item : gameObject().getComponentsInChildren<UIInteractiveItem>(false))
+        items.emplace_back(item);
+    for (auto& h : items)
+        if (UIInteractiveItem* item = h.get()) item->Init();
+    for (auto& h : items)
+        if (UIInteractiveItem* item = h.get()) item->SetEnable(false);
+}
+
+void UIInteractiveManager::start() {
+    collectItems();
+    if (HideWhenStart) setGroupAlpha(0);
+    setBlocksTouches(false);
+    if (AutoPlayFirst) Play();
+    if (ShakeWhenDisable2) {
+        setBlocksTouches(true);
+        listenForTaps();
+    }
+    if (UseMark()) {
+        if (GameObject* m = mark.get())
+            m->setActive(false);
+        else
+            log::error("{} 缺少mark", name());
+    }
+}
+
+void UIInteractiveManager::Play() {
+    collectItems();
+    isFinish = false;
+    setGroupAlpha(1);
+    setBlocksTouches(true);
+    for (int i = 0; i < stepCount(); ++i)
+        if (UIInteractiveItem* item = step(i)) item->SetEnable(false);
+    currentIndex = -1;
+    PlayNext();
+}
+
+void UIInteractiveManager::PlayNext() {
+    log::debug("PlayNext{}", name());
+    collectItems();
+    // Finished stays finished (and on the last index) until the next Play().
+    if (isFinish) return;
+    const int previous = currentIndex;
+    currentIndex = previous + 1;
+    if (UIInteractiveItem* item = step(previous)) item->SetEnable(false);
+    if (currentIndex >= stepCount()) {
+        Finish();
+        return;
+    }
+    if (UIInteractiveItem* item = step(currentIndex)) {
+        item->Play();
+    } else {
+        log::warn("{}: step {} of the sequence is gone; skipping it", name(), currentIndex);
+        PlayNext();
+    }
+}
+
+void UIInteractiveManager::Finish() {
+    if (isFinish) return;
+    collectItems();
+    for (int i = 0; i < stepCount(); ++i)
+        if (UIInteractiveItem* item = step(i)) item->SetEnable(false);
+    isFinish = true;
+    currentIndex = stepCount();
+    setBlocksTouches(true);
+    try {
+        if (effectWhenFinish) showFinishEffect();
+        if (MarkWhenFinish) {
+            if (mark)
+                ShowMark();
+            else
+                log::error("Missing mark:{}", name());
+        }
+        if (ShowWhenFinish) fadeInGroup(kShowSeconds);
+    } catch (const std::exception& e) {
+        log::error("{}: the finishing effects failed: {}", name(), e.what());
+    } catch (...) {
+        log::error("{}: the finishing effects failed", name());
+    }
+}
+
+void UIInteractiveManager::showFinishEffect() {
+    playSound("xiaochenggong");
+    GameObject* star = Engine::instance().instantiate(kStarEffect, gameObject().parent());
+    if (!star) {
+        log::warn("{}: the finishing star \"{}\" could not be made", name(), kStarEffect);
+        return;
+    }
+    Vec3 at = transform().position();
+    at.z = -1;
+    star->transform().setPosition(at);
+    star->getOrAddComponent<DestroyByTime>()->time = kStarSeconds;
+}
+
+void UIInteractiveManager::ShowMark() {
+    GameObject* m = mark.get();
+    if (!m) {
+        log::error("Missing mark:{}", name());
+        return;
+    }
+    flyMarkEffect(nullptr, m->transform().position());
+    MySuperInvoke::Run(kMarkDelay, [target = mark] {
+        if (GameObject* shown = target.get()) shown->setActive(true);
+    });
+}
+
+void UIInteractiveManager::ShowMark(Vec3 startPos) {
+    GameObject* m = mark.get();
+    if (!m) {
+        log::error("Missing mark:{}", name());
+        return;
+    }
+    flyMarkEffect(&startPos, m->transform().position());
+    MySuperInvoke::Run(kMarkDelay, [target = mark] {
+        if (GameObject* shown = target.get()) shown->setActive(true);
+    });
+}
+
+void UIInteractiveManager::Punch(float) {
+    Stop();
+    shake();
+    playSound("错误音");
+}
+
+void UIInteractiveManager::OnTap() {
+    if (!isPlaying()) Punch(0);
+}
+
+void UIInteractiveManager::remapAfterClone(const CloneMap& map) {
+    mark = map.remap(mark);
+    for (auto& h : items) h = map.remap(h);
+}
+
+// ---- Pieces that come with the kits above this library.
+//
+// The canvas group (alpha, touch blocking) and its fade come with the UI
+// toolkit helpers (MyUGUI Fade / FadeWithRay, added on first use); the tap
+// listener is the PointerDown component of the touch helpers, calling OnTap();
+// the shake is MyUGUI's PunchRotation, kept in a tween handle that Stop()
+// kills with completion; sounds go through the sound front (MyPlaySound); the
+// flying mark is MarkDisplayEffect's Create(endPos) / Create(startPos, endPos).
+// Until those exist the sequence runs without them.
+
+void UIInteractiveManager::setGroupAlpha(float) {}
+void UIInteractiveManager::setBlocksTouches(bool) {}
+void UIInteractiveManager::listenForTaps() {}
+void UIInteractiveManager::shake() {}
+void UIInteractiveManager::Stop() {}
+void UIInteractiveManager::playSound(std::string_view) {}
+void UIInteractiveManager::fadeInGroup(float) {}
+void UIInteractiveManager::flyMarkEffect(const Vec3*, Vec3) {}
+
+}  // namespace fl
