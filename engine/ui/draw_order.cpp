@@ -4,7 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/particle_renderer.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sprite_renderer.h"
 
@@ -56,7 +58,7 @@ void DrawOrder::visit(GameObject& object, Walk walk) {
     if (!object.activeInHierarchy()) return;
     const auto& components = object.components();
     Canvas* canvas = nullptr;
-    bool disabledCanvas = false, raycaster = false;
+    bool disabledCanvas = false, raycaster = false, particlesHidden = false;
     const RectMask* mask = nullptr;
     for (const auto& c : components) {
         if (!c->alive()) continue;
@@ -67,6 +69,7 @@ void DrawOrder::visit(GameObject& object, Walk walk) {
             else
                 disabledCanvas = true;
         } else if (!c->enabled()) {
+            if (type.isA(ParticleRenderer::staticType())) particlesHidden = true;
             continue;
         } else if (type.isA(GraphicRaycaster::staticType())) {
             raycaster = true;
@@ -119,6 +122,19 @@ void DrawOrder::visit(GameObject& object, Walk walk) {
             item.kind = Item::Kind::WorldSprite;
             item.component = c.get();
             m_layers[static_cast<std::size_t>(l)].items.push_back(item);
+        } else if (type.isA(ParticleSystem::staticType()) && !particlesHidden) {
+            Item item;
+            item.kind = Item::Kind::Particles;
+            item.component = c.get();
+            if (walk.layer >= 0) {
+                // On a canvas: with it, in tree order.
+                item.alpha = walk.alpha;
+                item.clip = walk.clip;
+                m_layers[static_cast<std::size_t>(walk.layer)].items.push_back(item);
+            } else {
+                const int l = openLayer(static_cast<const ParticleSystem&>(*c).sortingOrder);
+                m_layers[static_cast<std::size_t>(l)].items.push_back(item);
+            }
         }
     }
     for (GameObject* child : object.children()) visit(*child, walk);
@@ -139,7 +155,7 @@ void DrawOrder::draw(DrawList& list, const View& view) const {
             switch (item.kind) {
                 case Item::Kind::Graphic: static_cast<Graphic*>(item.component)->draw(args); break;
                 case Item::Kind::WorldSprite: static_cast<const SpriteRenderer*>(item.component)->draw(args); break;
-                case Item::Kind::Particles: break;
+                case Item::Kind::Particles: drawParticles(*static_cast<const ParticleSystem*>(item.component), args); break;
             }
         }
     }
