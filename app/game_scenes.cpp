@@ -6,7 +6,7 @@
 namespace fl::app {
 
 void registerGameScenes(Engine& engine) {
-    if (engine.sceneCount() == 0) log::warn("the game has no scenes yet: the screen stays empty");
+    if (engine.sceneCount() == 0) log::warn("the game has no scenes of its own yet");
 }
 
 }  // namespace fl::app

@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include "app/demo_scenes.h"
 #include "app/game_scenes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_backend.h"
@@ -63,7 +64,12 @@ Host::Host(const Options& options) : m_options(options) {
     tween::install(*m_engine);
     m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
     registerGameScenes(*m_engine);
-    if (m_engine->sceneCount() > 0) m_engine->loadScene(0);
+    registerDemoScenes(*m_engine);
+    if (!m_options.scene.empty()) {
+        if (!m_engine->loadScene(m_options.scene)) m_startFailed = true;
+    } else if (m_engine->sceneCount() > 0) {
+        m_engine->loadScene(0);
+    }
 }
 
 Host::~Host() {
@@ -121,6 +127,7 @@ ScriptHost Host::scriptHost() {
 }
 
 int Host::run() {
+    if (m_startFailed) return 2;
     int status = 0;
     if (!m_options.script.empty()) {
         PlayScript script(scriptHost(), m_options.shotDir);

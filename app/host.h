@@ -33,6 +33,7 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     float m_step = 1.0f / 60.0f;
     std::uint64_t m_lastTicks = 0;
+    bool m_startFailed = false;
 };
 
 }  // namespace fl::app

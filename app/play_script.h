@@ -20,6 +20,9 @@
 //   shot FILE               writes the current frame as PNG (relative names go to the shot folder)
 //   dump FILE               writes every loaded object tree as text
 //
+// Lines starting "#!" are comments to the game but give the play-through test
+// its game options (tests/CMakeLists.txt reads them): "#! --scene Demo_X".
+//
 // OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
 // anywhere in the loaded scenes, first in tree order (active objects first).
 #include "engine/core/math.h"
