@@ -2,6 +2,7 @@
 // of canvases and world sprites, effective alpha, clipping, and texts.
 #include "engine/render/picture.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text.h"
@@ -219,4 +220,48 @@ TEST_F(UiTest, ATextIsRenderedOnceAndAgainOnlyWhenItsPixelsChange) {
     text->text.clear();
     frame();
     EXPECT_TRUE(frameDrawList().empty());
+}
+
+TEST_F(UiTest, NativeSizesAspectAndRawPictures) {
+    GameObject* root = canvas("Canvas");
+    GameObject* o = image("Img", root, {}, {300, 300});  // 200 x 200 pixels at (540, 260)
+    auto* img = o->getComponent<Image>();
+    img->sprite = solidSprite({255, 255, 255, 255}, 120, 60);
+    img->preserveAspect = true;
+    frame();
+    Box screen, uv;
+    extents(frameDrawList(), frameDrawList().commands()[0], screen, uv);
+    expectBox(screen, 540, 310, 740, 410, 0.5f);  // 2:1 fitted inside, centred
+    img->setNativeSize();
+    EXPECT_EQ(o->transform().rect().size(), (Vec2{120, 60}));
+    img->sprite = Sprite{};
+    log::clear();
+    img->setNativeSize();
+    EXPECT_TRUE(log::contains("no sprite to take a native size from"));
+    EXPECT_EQ(o->transform().rect().size(), (Vec2{120, 60}));
+    destroy(img);
+
+    GameObject* shot = GameObject::createUI("Shot", root);
+    auto* raw = shot->addComponent<RawImage>();
+    raw->setNativeSize();  // nothing yet: logged, unchanged
+    EXPECT_EQ(shot->transform().rect().size(), (Vec2{100, 100}));
+    raw->texture = std::make_shared<const Picture>(90, 30, Rgba8{0, 0, 255, 255});
+    raw->uvRect = RectF{0.5f, 0, 0.5f, 1};
+    raw->setNativeSize();
+    EXPECT_EQ(shot->transform().rect().size(), (Vec2{90, 30}));
+    frame();
+    ASSERT_EQ(frameDrawList().commands().size(), 1u);
+    EXPECT_EQ(frameDrawList().commands()[0].texture, raw->texture);
+    Box s2, uv2;
+    extents(frameDrawList(), frameDrawList().commands()[0], s2, uv2);
+    expectBox(uv2, 0.5f, 0, 1, 1, 1e-5f);
+    expectBox(s2, 640 - 30, 360 - 10, 640 + 30, 360 + 10, 0.5f);
+}
+
+TEST_F(UiTest, AScalerThatCannotScaleSaysSoOnceAndUsesOne) {
+    GameObject* root = canvas("Canvas");
+    root->getComponent<CanvasScaler>()->referenceResolution = {0, 1080};
+    frame(3);
+    EXPECT_EQ(log::count("cannot scale the screen"), 1u);
+    EXPECT_EQ(root->transform().rect().size(), (Vec2{1280, 720}));
 }
