@@ -94,6 +94,10 @@ void Canvas::onDisable() { std::erase(registry(), this); }
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return registry(); }
 
+void CanvasScaler::onEnable() {
+    if (Canvas* c = gameObject().getComponent<Canvas>(); c && c->isActiveAndEnabled()) c->refreshRootRectangle();
+}
+
 float CanvasScaler::scaleFactorFor(int screenWidth, int screenHeight) const {
     if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || screenWidth <= 0 || screenHeight <= 0) {
         if (!m_warned)

@@ -58,6 +58,8 @@ class CanvasScaler : public Component {
     // reference resolution that cannot scale).
     float scaleFactorFor(int screenWidth, int screenHeight) const;
 
+    void onEnable() override;
+
 private:
     mutable bool m_warned = false;
 };

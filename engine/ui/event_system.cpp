@@ -23,6 +23,14 @@ GameObject* findHandler(GameObject* from) {
     return nullptr;
 }
 
+// The nearest object that takes drags (begins them, or follows them).
+GameObject* findDragTarget(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (hears(*c) && (dynamic_cast<BeginDragHandler*>(c.get()) || dynamic_cast<DragHandler*>(c.get()))) return o;
+    return nullptr;
+}
+
 template <typename H, typename Call>
 void execute(GameObject* target, const char* event, Call&& call) {
     if (!target || !target->alive()) return;
@@ -123,9 +131,7 @@ void EventSystem::press(GameObject* hit) {
     GameObject* down = findHandler<PointerDownHandler>(hit);
     m_clickTarget = findHandler<PointerClickHandler>(hit);
     m_data.pointerPress = down ? down : m_clickTarget.get();
-    GameObject* drag = findHandler<BeginDragHandler>(hit);
-    if (!drag) drag = findHandler<DragHandler>(hit);
-    m_data.pointerDrag = drag;
+    m_data.pointerDrag = findDragTarget(hit);
     execute<PointerDownHandler>(down, "pointer down", [&](PointerDownHandler& h) { h.onPointerDown(m_data); });
     execute<InitializePotentialDragHandler>(m_data.pointerDrag.get(), "drag start",
                                             [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(m_data); });

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
 #include "ui_fixture.h"
 
 using namespace fl;
@@ -169,4 +170,15 @@ TEST_F(ScrollScene, NormalizedPositionRunsFromBottomToTopAndDrivesTheScrollbar) 
     EXPECT_NEAR(contentY(), 600, 0.01f);
     frame();
     EXPECT_NEAR(heard.back().y, 0.5f, 1e-3);
+}
+
+TEST_F(ScrollScene, ASliderOnTheListTakesItsOwnDrags) {
+    GameObject* go = image("Slider", item(0), {}, {300, 40});
+    auto* slider = go->addComponent<Slider>();
+    const Vec2 c = screenCenter(go);  // 200 pixels wide
+    press(c);
+    slide(c, c + Vec2{50, -60}, 4);
+    release(c + Vec2{50, -60});
+    EXPECT_NEAR(slider->value(), 0.75f, 0.01f);
+    EXPECT_FLOAT_EQ(contentY(), 0);
 }
