@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "shell/runtime/DestroyByTime.h"
 #include "shell/runtime/MySuperInvoke.h"
+#include "ui/MyUGUI.h"
+#include "sound/MyPlaySound.h"
 
 #include <exception>
 
@@ -162,27 +164,39 @@ void UIInteractiveManager::OnTap() {
 }
 
 void UIInteractiveManager::remapAfterClone(const CloneMap& map) {
+    // A copy starts without a shake of its own (the handle would be the original's).
+    tweener = {};
     mark = map.remap(mark);
     for (auto& h : items) h = map.remap(h);
 }
 
-// ---- Pieces that come with the kits above this library.
-//
-// The canvas group (alpha, touch blocking) and its fade come with the UI
-// toolkit helpers (MyUGUI Fade / FadeWithRay, added on first use); the tap
-// listener is the PointerDown component of the touch helpers, calling OnTap();
-// the shake is MyUGUI's PunchRotation, kept in a tween handle that Stop()
-// kills with completion; sounds go through the sound front (MyPlaySound); the
-// flying mark is MarkDisplayEffect's Create(endPos) / Create(startPos, endPos).
-// Until those exist the sequence runs without them.
+// ---- The object's look and touch: its canvas group (added on first use).
 
-void UIInteractiveManager::setGroupAlpha(float) {}
-void UIInteractiveManager::setBlocksTouches(bool) {}
+void UIInteractiveManager::setGroupAlpha(float alpha) { MyUGUI::FadeImmediate(&gameObject(), alpha); }
+
+void UIInteractiveManager::setBlocksTouches(bool blocks) { MyUGUI::Ray(&gameObject(), blocks); }
+
+void UIInteractiveManager::fadeInGroup(float seconds) { MyUGUI::Fade(&gameObject(), 1.0f, seconds); }
+
+void UIInteractiveManager::shake() { tweener = MyUGUI::PunchRotation(&gameObject()); }
+
+void UIInteractiveManager::Stop() {
+    tweener.kill(true);
+    tweener = {};
+}
+
+// ---- Pieces that come with other kits; until they exist the sequence runs
+// without them.
+//
+// listenForTaps: the touch helpers' PointerDown component (added if missing)
+//   on this object, its pointer-down listener calling OnTap().
+// playSound: the sound front's effect player, playing `name` once
+//   (MyPlaySound).
+// flyMarkEffect: MarkDisplayEffect's Create(endPos), or Create(*startPos,
+//   endPos) when a start is given.
+
 void UIInteractiveManager::listenForTaps() {}
-void UIInteractiveManager::shake() {}
-void UIInteractiveManager::Stop() {}
 void UIInteractiveManager::playSound(std::string_view) {}
-void UIInteractiveManager::fadeInGroup(float) {}
 void UIInteractiveManager::flyMarkEffect(const Vec3*, Vec3) {}
 
 }  // namespace fl
