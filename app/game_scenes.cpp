@@ -2,11 +2,19 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "shell/MySceneLoader.h"
 
 namespace fl::app {
 
 void registerGameScenes(Engine& engine) {
-    if (engine.sceneCount() == 0) log::warn("the game has no scenes of its own yet");
+    // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
+    // "Lv5", "Lv5_part2", then "Loading".
+    engine.registerScene("Loading", buildLoadingScene);
+    MySceneLoader::RegisterTemplates();
+}
+
+void startGame(Engine&) {
+    if (!MySceneLoader::Instance()) log::error("the game starts without a scene loader");
 }
 
 }  // namespace fl::app

@@ -70,6 +70,7 @@ Host::Host(const Options& options) : m_options(options) {
     } else if (m_engine->sceneCount() > 0) {
         m_engine->loadScene(0);
     }
+    if (!m_startFailed) startGame(*m_engine);
 }
 
 Host::~Host() {
@@ -130,6 +131,7 @@ int Host::run() {
     if (m_startFailed) return 2;
     int status = 0;
     if (!m_options.script.empty()) {
+        frame();  // the first frame, so that the script always has a picture to take
         PlayScript script(scriptHost(), m_options.shotDir);
         ScriptResult r = script.runFile(m_options.script);
         if (!r.ok) {

@@ -12,6 +12,15 @@
 //
 // A coroutine is started by a component (Component::startCoroutine) and is
 // resumed by the engine once per frame; it stops with its owner.
+//
+// Name a condition before awaiting it when it captures anything with a
+// destructor (a shared_ptr, a string):
+//
+//   auto done = [op] { return op->isDone; };
+//   co_await until(done);
+//
+// The compiler we build with (GCC 12) destroys a lambda written inside a
+// co_await expression twice, which would release such a capture twice.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

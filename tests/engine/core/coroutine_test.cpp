@@ -132,3 +132,21 @@ TEST_F(EngineTest, DelayedDestroySurvivesClearingDelayedCalls) {
     engine.advance(0.3f);
     EXPECT_FALSE(h);
 }
+
+namespace {
+Co waitOnShared(std::shared_ptr<int> p) {
+    auto ready = [p] { return *p > 0; };
+    co_await until(ready);
+}
+}  // namespace
+
+TEST_F(EngineTest, NamedConditionKeepsItsCapturesCounted) {
+    auto* r = GameObject::create("o")->addComponent<Quiet>();
+    auto p = std::make_shared<int>(0);
+    r->startCoroutine(waitOnShared(p));
+    EXPECT_GT(p.use_count(), 1);
+    *p = 1;
+    frame();
+    EXPECT_EQ(engine.coroutines().count(), 0u);
+    EXPECT_EQ(p.use_count(), 1);
+}
