@@ -15,6 +15,7 @@
 #include "engine/core/event_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 #include "shell/runtime/UIInteractiveItem.h"
 
 #include <string_view>
@@ -48,6 +49,8 @@ class UIInteractiveManager : public Component {
     int currentIndex = -1;
     // Never raised; scenes may wire it.
     EventList<> StartEvent;
+    // The running "not now" shake (empty when none).
+    tween::Tween tweener;
     bool isFinish = false;
 
     void start() override;
@@ -64,7 +67,7 @@ class UIInteractiveManager : public Component {
     void ShowMark(Vec3 startPos);
     // The "not now" shake with the error sound (the delay is not used).
     void Punch(float delay);
-    // Stops a running shake.
+    // Ends a running shake at once, the object turned back to where it was.
     void Stop();
     // A tap on the sequence's object: shakes it while the sequence is not playing.
     void OnTap();
@@ -82,8 +85,8 @@ private:
     void collectItems();
     void showFinishEffect();
 
-    // Pieces that come with kits built above this library; until they exist
-    // these do nothing (see UIInteractiveManager.cpp).
+    // The object's look and touch (its canvas group, through MyUGUI), and
+    // the pieces still to come from other kits (see UIInteractiveManager.cpp).
     void setGroupAlpha(float alpha);
     void setBlocksTouches(bool blocks);
     void listenForTaps();
