@@ -19,6 +19,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
+#include "ui/ArrayTools.h"
 
 #include <SDL.h>
 
@@ -62,6 +63,8 @@ Host::Host(const Options& options) : m_options(options) {
     ui::install(*m_engine);
     ui::setRenderer(m_renderer.get());
     tween::install(*m_engine);
+    // Headless runs repeat exactly: the same picks every time.
+    if (m_options.headless) GameRandom::Seed(1);
     m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
     registerGameScenes(*m_engine);
     registerDemoScenes(*m_engine);
