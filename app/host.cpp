@@ -19,6 +19,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
+#include "shell/MySceneLoader.h"
 #include "ui/ArrayTools.h"
 
 #include <SDL.h>
@@ -125,7 +126,11 @@ ScriptHost Host::scriptHost() {
     };
     // Visible means active and not faded out by its canvas groups.
     h.effectiveAlpha = [](GameObject* o) { return o && o->activeInHierarchy() ? ui::groupAlpha(*o) : 0.0f; };
-    h.loading = [] { return false; };
+    // A scene change is under way while the loader runs its sequence.
+    h.loading = [] {
+        MySceneLoader* l = MySceneLoader::SceneLoaderInstance.get();
+        return l && l->Loading;
+    };
     h.input = &input();
     return h;
 }
