@@ -1,0 +1,18 @@
+#pragma once
+// A sequence step that plays a sound and moves on at once.
+#include "shell/runtime/UIInteractiveItem.h"
+
+#include <string>
+
+namespace fl {
+
+class UIItemSound : public UIInteractiveItem {
+    FL_COMPONENT(UIItemSound, UIInteractiveItem)
+
+    std::string soundName;
+
+    // Switches the step on, plays soundName and completes the step.
+    void Play() override;
+};
+
+}  // namespace fl
