@@ -187,7 +187,7 @@ void ViewItemDisplay::CurrentActionEnd() {
 // nothing to animate ends at once and may start the next request right away.
 void ViewItemDisplay::RunShow() {
     ++m_showSerial;
-    if (ChangeGOActive) gameObject().setActive(true);
+    if (ChangeGOActive) Activate();
     m_isShowing = true;
     ScheduleParticles();
     ShowSteps(0);
@@ -273,13 +273,13 @@ void ViewItemDisplay::OnHideEnd() {
 
 void ViewItemDisplay::ShowImmediately() {
     ++m_showSerial;
+    if (ChangeGOActive) Activate();
     m_isShowing = true;
     ClearHistory();
     for (const ItemInfo& info : viewItem.itemInfos) info.setAlpha(1);
     ColliderEnable(&transform(), true);
     MyUGUI::DisplayTran(&gameObject(), true);
     ScheduleParticles();
-    if (ChangeGOActive) gameObject().setActive(true);
     EndInterruptedRequest();
 }
 
@@ -290,8 +290,17 @@ void ViewItemDisplay::HideImmediately() {
     ColliderEnable(&transform(), false);
     MyUGUI::DisplayTran(&gameObject(), false);
     StopParticles();
+    // Woken by the switching on of a show: the object stays on and the show goes on.
+    if (m_activating) return;
     if (ChangeGOActive) gameObject().setActive(false);
     EndInterruptedRequest();
+}
+
+void ViewItemDisplay::Activate() {
+    // An object that starts switched off wakes here, and its creation hides it.
+    m_activating = true;
+    gameObject().setActive(true);
+    m_activating = false;
 }
 
 // The immediate forms stop the tweens whose completion would have ended the

@@ -110,11 +110,13 @@ private:
     void StopParticles();
     void ScheduleDeactivate();
     void ScheduleParticles();
+    void Activate();
 
     // Counts shows, so that a deactivation planned by an earlier hide does
     // not switch off a view that has been shown since.
     std::uint32_t m_showSerial = 0;
     bool m_forwarding = false;  // telling the background display
+    bool m_activating = false;  // switching the object on for a show
 };
 
 }  // namespace fl

@@ -571,3 +571,32 @@ TEST_F(ItemDisplayTest, ACopiedDisplayAnimatesItsOwnCopiedElements) {
     expectNear(scaleOf(*copy->find("Leaf")), {1, 1, 1});
     EXPECT_FALSE(d->isShowing());
 }
+
+TEST_F(ItemDisplayTest, AnObjectThatStartsSwitchedOffWakesOnItsFirstShowAndStaysOn) {
+    ViewItemDisplay* d = display([](ViewItemDisplay& v) {
+        v.ChangeGOActive = true;
+        v.gameObject().setActive(false);
+    });
+    d->Show();
+    EXPECT_TRUE(obj(d).activeInHierarchy());
+    EXPECT_TRUE(d->isShowing());
+    EXPECT_TRUE(d->isAnimPlaying);
+    expectNear(scaleOf(obj(d)), {0, 0, 0});
+    run(0.75f);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(obj(d).activeInHierarchy());
+    expectNear(scaleOf(obj(d)), {1, 1, 1});
+    EXPECT_FLOAT_EQ(alphaOf(&obj(d)), 1.0f);
+}
+
+TEST_F(ItemDisplayTest, AnObjectThatStartsSwitchedOffCanBeShownAtOnce) {
+    ViewItemDisplay* d = display([](ViewItemDisplay& v) {
+        v.ChangeGOActive = true;
+        v.gameObject().setActive(false);
+    });
+    d->ShowImmediately();
+    EXPECT_TRUE(obj(d).activeInHierarchy());
+    EXPECT_TRUE(d->isShowing());
+    EXPECT_FLOAT_EQ(alphaOf(&obj(d)), 1.0f);
+    EXPECT_TRUE(blocks(&obj(d)));
+}
