@@ -1,0 +1,34 @@
+#include "interaction/effects/ClickBoom.h"
+
+#include "engine/core/game_object.h"
+#include "engine/tween/scale.h"
+#include "interaction/effects/EffectSpawn.h"
+#include "sound/MyPlaySound.h"
+
+namespace fl {
+
+FL_REGISTER_COMPONENT(ClickBoom) { t.op("Boom", &ClickBoom::Boom); }
+
+void ClickBoom::onPointerDown(ui::PointerEventData&) { Boom(); }
+
+void ClickBoom::onPointerEnter(ui::PointerEventData&) { Boom(); }
+
+void ClickBoom::Boom() {
+    if (isTrigger) return;
+    isTrigger = true;
+    GameObject* self = &gameObject();
+    tween::scaleTo(self, kShrinkTo, kShrinkSeconds).onComplete([popped = Handle<GameObject>(self)] {
+        if (GameObject* o = popped.get()) effects::fade(o, 0.0f, 0.0f);
+    });
+    if (!effectTemplate.empty()) {
+        effects::SpawnOptions options;
+        options.resetScale = true;
+        effects::spawn(effectTemplate, self->parent(), self->transform().position(), options, "ClickBoom");
+    }
+    MyPlaySound::Play(soundName);
+    finMessage.SendMessage();
+}
+
+void ClickBoom::remapAfterClone(const CloneMap& map) { finMessage.TargetGO = map.remap(finMessage.TargetGO); }
+
+}  // namespace fl

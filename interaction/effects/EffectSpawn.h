@@ -1,0 +1,32 @@
+#pragma once
+// The small pieces every effect component shares: making a copy of an effect
+// template at a place, and fading the thing an effect shows or hides.
+#include "engine/core/math.h"
+
+#include <string>
+
+namespace fl {
+class GameObject;
+}
+
+namespace fl::effects {
+
+struct SpawnOptions {
+    bool resetScale = false;  // local scale (1, 1, 1) under the new parent
+    float lifetime = -1;      // > 0: destroys itself after this many seconds
+    bool play = false;        // plays its particle system (added when missing)
+};
+
+// A copy of the template at resource path `path` under `parent` (the active
+// scene's root when null), at world position `at`. Null, with a log line
+// naming `who`, when there is no such template.
+GameObject* spawn(const std::string& path, GameObject* parent, Vec3 at, const SpawnOptions& options, const char* who);
+// The same for a template object already loaded (copied, not moved).
+GameObject* spawn(GameObject* templateObject, GameObject* parent, Vec3 at, const SpawnOptions& options, const char* who);
+
+// Fades `node` to `alpha` over `seconds` (at once for 0): a UI node through
+// its canvas group (added when missing), a world sprite through its colour.
+// A node that is neither is left as it is, with a log line.
+void fade(GameObject* node, float alpha, float seconds);
+
+}  // namespace fl::effects
