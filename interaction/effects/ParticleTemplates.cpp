@@ -302,10 +302,10 @@ GameObject* buildConfetti(GameObject* parent) {
 GameObject* buildSmoke(GameObject* parent) {
     Layer puffs;
     puffs.sprite = kSmokeSprite;
-    puffs.count = 14;
+    puffs.count = 18;
     puffs.life = {0.9f, 1.5f};
     puffs.speed = {50, 170};
-    puffs.size = {150, 250};
+    puffs.size = {170, 290};
     puffs.spin = {-30, 30};
     puffs.color = ColorRange(Color(1, 1, 1, 0.95f), Color(0.93f, 0.95f, 1.0f, 0.95f));
     puffs.gravity = -0.4f;  // a puff drifts up
