@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "interaction/effects/ParticleTemplates.h"
 #include "shell/MySceneLoader.h"
 
 namespace fl::app {
@@ -11,6 +12,7 @@ void registerGameScenes(Engine& engine) {
     // "Lv5", "Lv5_part2", then "Loading".
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
+    registerParticleTemplates(engine);
 }
 
 void startGame(Engine&) {
