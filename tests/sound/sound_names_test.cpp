@@ -27,13 +27,13 @@ struct Use {
     std::string where;
 };
 
-// Literal names handed to the sound front or to a sequence's sound, and the
-// sound fields of components set to a literal.
+// Literal names handed to the sound front or to a sequence's sound, and
+// every sound field or constant (soundName, kTickSound, ...) set to a literal.
 std::vector<Use> soundNamesInSources() {
     static const std::regex call(
         R"re((?:MyPlaySound::(?:Play|Stop)|playSound)\s*\(\s*"([^"]*)")re");
     static const std::regex field(
-        R"re(\b(?:soundName|clickSoundName|triggerSound|SoundName)\s*=\s*"([^"]*)")re");
+        R"re(\b\w*[Ss]ound\w*\s*=\s*"([^"]*)")re");
     std::vector<Use> out;
     for (const char* folder : kGameFolders) {
         const fs::path dir = sourceRoot() / folder;
