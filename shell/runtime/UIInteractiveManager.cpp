@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "interaction/PointerDown.h"
 #include "shell/runtime/DestroyByTime.h"
 #include "shell/runtime/MySuperInvoke.h"
 #include "ui/MyUGUI.h"
@@ -195,7 +196,12 @@ void UIInteractiveManager::Stop() {
 // flyMarkEffect: MarkDisplayEffect's Create(endPos), or Create(*startPos,
 //   endPos) when a start is given.
 
-void UIInteractiveManager::listenForTaps() {}
+void UIInteractiveManager::listenForTaps() {
+    auto* taps = gameObject().getOrAddComponent<PointerDown>();
+    taps->trigger.addListener([self = Handle<UIInteractiveManager>(this)] {
+        if (UIInteractiveManager* sequence = self.get()) sequence->OnTap();
+    });
+}
 void UIInteractiveManager::playSound(std::string_view) {}
 void UIInteractiveManager::flyMarkEffect(const Vec3*, Vec3) {}
 
