@@ -202,7 +202,7 @@ void UIInteractiveManager::listenForTaps() {
         if (UIInteractiveManager* sequence = self.get()) sequence->OnTap();
     });
 }
-void UIInteractiveManager::playSound(std::string_view) {}
+void UIInteractiveManager::playSound(std::string_view name) { MyPlaySound::Play(name); }
 void UIInteractiveManager::flyMarkEffect(const Vec3*, Vec3) {}
 
 }  // namespace fl
