@@ -3,7 +3,10 @@
 #include "engine/render/picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/input/input.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/image.h"
+#include "interaction/PointerDown.h"
 #include "shell/runtime/UIInteractiveManager.h"
 #include "sound/AudioManager.h"
 #include "sound/MusicBtnScript.h"
@@ -22,10 +25,13 @@ Sprite solid(Rgba8 c) { return Sprite::whole(std::make_shared<const Picture>(4, 
 
 struct ButtonTest : SoundTest {
     GameObject* canvas = nullptr;
+    ButtonTest() { input().reset(); }
+    ~ButtonTest() override { input().reset(); }
     ui::Button* makeButton(const std::string& name) {
         if (!canvas) {
             canvas = GameObject::createUI("Canvas");
             canvas->addComponent<ui::Canvas>();
+            canvas->addComponent<ui::GraphicRaycaster>();
         }
         GameObject* o = GameObject::createUI(name, canvas);
         o->addComponent<ui::Image>();
@@ -137,6 +143,29 @@ TEST_F(ButtonTest, AButtonPlaysItsSoundOnEveryClickFromATenthOfASecondOn) {
     custom->click();
     plain->click();
     EXPECT_EQ(audio.played(), (std::vector<std::string>{"click_btn", "ok", "click_btn"}));
+}
+
+TEST_F(ButtonTest, AnObjectThatHearsPressesSoundsOnEveryPress) {
+    GameObject* pad;
+    {
+        Engine::BuildScope scope;
+        makeButton("Elsewhere")->gameObject().transform().setAnchoredPosition({600, 0});
+        pad = GameObject::createUI("Pad", canvas);
+        pad->addComponent<ui::Image>();
+        pad->addComponent<PointerDown>();
+        pad->addComponent<MyButtonSound>()->soundName = "doudou";
+    }
+    engine.advance(0.15f);
+    ui::ScreenBox box;
+    ASSERT_TRUE(ui::screenBoxOf(*pad, box));
+    for (int i = 0; i < 2; ++i) {
+        input().pointerDown(box.center().x, box.center().y);
+        frame();
+        input().pointerUp(box.center().x, box.center().y);
+        frame();
+    }
+    EXPECT_EQ(audio.played(), (std::vector<std::string>{"doudou", "doudou"}));
+    EXPECT_FALSE(log::contains("stays silent"));
 }
 
 TEST_F(ButtonTest, WithNothingToHearItStaysSilent) {
