@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/scale.h"
+#include "interaction/PointerDown.h"
+#include "interaction/PointerEnter.h"
 #include "interaction/effects/EffectSpawn.h"
 #include "sound/MyPlaySound.h"
 
@@ -9,9 +11,13 @@ namespace fl {
 
 FL_REGISTER_COMPONENT(ClickBoom) { t.op("Boom", &ClickBoom::Boom); }
 
-void ClickBoom::onPointerDown(ui::PointerEventData&) { Boom(); }
-
-void ClickBoom::onPointerEnter(ui::PointerEventData&) { Boom(); }
+void ClickBoom::start() {
+    auto pop = [self = Handle<ClickBoom>(this)] {
+        if (ClickBoom* b = self.get()) b->Boom();
+    };
+    gameObject().getOrAddComponent<PointerDown>()->trigger.addListener(pop);
+    gameObject().getOrAddComponent<PointerEnter>()->trigger.addListener(pop);
+}
 
 void ClickBoom::Boom() {
     if (isTrigger) return;
