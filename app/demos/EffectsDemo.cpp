@@ -8,11 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "interaction/effects/ClickBoom.h"
-#include "interaction/effects/EffectSpawn.h"
 #include "interaction/effects/ParticleManager.h"
 #include "interaction/effects/ParticleTemplates.h"
 #include "sound/MyPlaySound.h"
 #include "sound/PlayBGMusic.h"
+#include "ui/MyUGUI.h"
 #include "ui/UiBuild.h"
 
 #include <functional>
@@ -31,7 +31,7 @@ class BalloonRefill : public Component {
         ClickBoom* b = balloon.get();
         if (!b) return;
         GameObject* o = &b->gameObject();
-        effects::fade(o, 1.0f, 0.0f);
+        MyUGUI::FadeImmediate(o, 1.0f);
         o->transform().setLocalScale({0.2f, 0.2f, 1});
         tween::scaleTo(o, 1.0f, 0.45f).setEase(tween::Ease::OutBack).onComplete([balloon = balloon] {
             if (ClickBoom* again = balloon.get()) again->isTrigger = false;

@@ -6,6 +6,7 @@
 #include "interaction/PointerEnter.h"
 #include "interaction/effects/EffectSpawn.h"
 #include "sound/MyPlaySound.h"
+#include "ui/MyUGUI.h"
 
 namespace fl {
 
@@ -24,7 +25,7 @@ void ClickBoom::Boom() {
     isTrigger = true;
     GameObject* self = &gameObject();
     tween::scaleTo(self, kShrinkTo, kShrinkSeconds).onComplete([popped = Handle<GameObject>(self)] {
-        if (GameObject* o = popped.get()) effects::fade(o, 0.0f, 0.0f);
+        MyUGUI::FadeImmediate(popped.get(), 0.0f);
     });
     if (!effectTemplate.empty()) {
         effects::SpawnOptions options;

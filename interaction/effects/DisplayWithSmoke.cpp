@@ -1,9 +1,9 @@
 #include "interaction/effects/DisplayWithSmoke.h"
 
 #include "engine/core/log.h"
-#include "interaction/effects/EffectSpawn.h"
 #include "shell/runtime/MySuperInvoke.h"
 #include "sound/MyPlaySound.h"
+#include "ui/MyUGUI.h"
 
 namespace fl {
 
@@ -29,7 +29,7 @@ void DisplayWithSmoke::smoke() {
 void DisplayWithSmoke::smokeThenFade(float alpha) {
     smoke();
     MySuperInvoke::RunOwned(this, kFadeDelay, [target = targetTran, alpha] {
-        if (GameObject* t = target.get()) effects::fade(t, alpha, kFadeSeconds);
+        if (GameObject* t = target.get()) MyUGUI::Fade(t, alpha, kFadeSeconds);
     });
     MySuperInvoke::RunOwned(this, kMessageDelay, [self = Handle<DisplayWithSmoke>(this)] {
         if (DisplayWithSmoke* s = self.get()) s->finMsg.SendMessage();

@@ -4,11 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
-#include "engine/tween/control.h"
-#include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/sprite_renderer.h"
 #include "shell/runtime/DestroyByTime.h"
 
 namespace fl::effects {
@@ -42,28 +37,6 @@ GameObject* spawn(GameObject* templateObject, GameObject* parent, Vec3 at, const
         return nullptr;
     }
     return place(Engine::instance().instantiate(templateObject, parent, false), at, options);
-}
-
-void fade(GameObject* node, float alpha, float seconds) {
-    if (!node || !node->alive()) return;
-    if (node->transform().isRect() || node->getComponent<ui::Graphic>()) {
-        auto* group = node->getOrAddComponent<ui::CanvasGroup>();
-        tween::kill(group, tween::Channel::Alpha);
-        if (seconds > 0)
-            tween::fadeTo(group, alpha, seconds);
-        else
-            group->alpha = alpha;
-        return;
-    }
-    if (auto* sprite = node->getComponent<ui::SpriteRenderer>()) {
-        tween::kill(sprite, tween::Channel::Alpha);
-        if (seconds > 0)
-            tween::fadeTo(sprite, alpha, seconds);
-        else
-            sprite->color.a = alpha;
-        return;
-    }
-    log::warn("\"{}\" has neither a UI rectangle nor a sprite; it cannot fade", node->name());
 }
 
 }  // namespace fl::effects

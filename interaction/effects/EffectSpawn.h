@@ -1,6 +1,6 @@
 #pragma once
-// The small pieces every effect component shares: making a copy of an effect
-// template at a place, and fading the thing an effect shows or hides.
+// What every effect component does to show an effect: make a copy of an
+// effect template at a place.
 #include "engine/core/math.h"
 
 #include <string>
@@ -23,10 +23,5 @@ struct SpawnOptions {
 GameObject* spawn(const std::string& path, GameObject* parent, Vec3 at, const SpawnOptions& options, const char* who);
 // The same for a template object already loaded (copied, not moved).
 GameObject* spawn(GameObject* templateObject, GameObject* parent, Vec3 at, const SpawnOptions& options, const char* who);
-
-// Fades `node` to `alpha` over `seconds` (at once for 0): a UI node through
-// its canvas group (added when missing), a world sprite through its colour.
-// A node that is neither is left as it is, with a log line.
-void fade(GameObject* node, float alpha, float seconds);
 
 }  // namespace fl::effects

@@ -8,6 +8,7 @@
 #include "interaction/effects/ParticleTemplates.h"
 #include "shell/runtime/MySuperInvoke.h"
 #include "sound/MyPlaySound.h"
+#include "ui/MyUGUI.h"
 
 #include <algorithm>
 #include <cctype>
@@ -154,7 +155,7 @@ GameObject* ParticleManager::SmallSuccess(GameObject* node, bool withSound, bool
     GameObject* shown = SmallSuccess(node);
     if (!node) return shown;
     if (withSound) MyPlaySound::SmallSuccess();
-    effects::fade(node, withDisplay ? 1.0f : 0.0f, kNodeFadeSeconds);
+    MyUGUI::Fade(node, withDisplay ? 1.0f : 0.0f, kNodeFadeSeconds);
     return shown;
 }
 
