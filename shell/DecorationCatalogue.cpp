@@ -52,8 +52,10 @@ LandmarkDecorations makeLandmark(Landmark landmark, const char* key, const char*
     return l;
 }
 
-// The pictures are drawn in their base's own coordinates, so an offset here is
-// simply where the picture's middle falls on the base picture.
+// Most pictures are drawn in their base's own coordinates (an SVG's view box is
+// the part of the base it covers), so an offset here is simply where that
+// part's middle lies on the base. The wheel, railing and ornament pictures are
+// drawn on their own and used in more than one place.
 std::vector<LandmarkDecorations> buildCatalogue() {
     std::vector<LandmarkDecorations> all;
 
