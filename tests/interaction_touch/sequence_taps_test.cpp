@@ -1,6 +1,6 @@
 // A step sequence hears taps on its object through its PointerDown: while
-// it is not playing a tap shakes the object ("not now"); while it plays,
-// taps are left to its steps.
+// it is not playing a tap shakes the object with the error sound ("not
+// now"); while it plays, taps are left to its steps.
 #include "touch_fixture.h"
 
 #include "interaction/PointerDown.h"
@@ -36,6 +36,7 @@ TEST_F(SequenceTapsTest, ATapWhileIdleShakesTheObject) {
 
     press(onScreen(tool));
     EXPECT_TRUE(shaking()) << "shaken on the press";
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"错误音"}));
     run(0.25f);
     EXPECT_NE(tool->transform().localEulerAngles().z, 0.0f) << "it turns back and forth";
     release(onScreen(tool));
@@ -51,6 +52,7 @@ TEST_F(SequenceTapsTest, TapsWhilePlayingAreLeftToTheSteps) {
     run(0.25f);
     EXPECT_FALSE(shaking());
     EXPECT_EQ(tool->transform().localEulerAngles().z, 0.0f);
+    EXPECT_EQ(soundCount("错误音"), 0);
 }
 
 TEST_F(SequenceTapsTest, AFinishedSequenceShakesAgainAndARepeatedTapRestartsTheShake) {
@@ -64,6 +66,7 @@ TEST_F(SequenceTapsTest, AFinishedSequenceShakesAgainAndARepeatedTapRestartsTheS
     EXPECT_TRUE(shaking());
     EXPECT_FALSE(first.isActive()) << "the running shake was ended for the new one";
     EXPECT_FALSE(first == sequence->tweener);
+    EXPECT_EQ(soundCount("错误音"), 2);
 }
 
 TEST_F(SequenceTapsTest, WithoutShakeWhenDisable2TapsAreNotHeard) {
@@ -71,6 +74,7 @@ TEST_F(SequenceTapsTest, WithoutShakeWhenDisable2TapsAreNotHeard) {
     EXPECT_EQ(tool->getComponent<PointerDown>(), nullptr);
     tap(tool);
     EXPECT_FALSE(shaking());
+    EXPECT_TRUE(sounds().empty());
 }
 
 TEST_F(SequenceTapsTest, AnObjectThatAlreadyHasAPointerDownKeepsItsOwnListeners) {
