@@ -29,14 +29,14 @@ void EntityCreater::start() {
 }
 
 GameObject* EntityCreater::Shot() {
-    GameObject* prefab = ArrayTools::GetRandomItem(live(templates));
+    GameObject* original = ArrayTools::GetRandomItem(live(templates));
     GameObject* exit = ArrayTools::GetRandomItem(live(exports));
-    if (!prefab || !exit) {
+    if (!original || !exit) {
         log::warn("EntityCreater \"{}\": nothing to shoot ({} templates, {} export points)", name(),
                   live(templates).size(), live(exports).size());
         return nullptr;
     }
-    GameObject* copy = GameObjectTools::CreateEntity(prefab, exit);
+    GameObject* copy = GameObjectTools::CreateEntity(original, exit);
     if (!copy) return nullptr;
     // Templates wait in the scene switched off; what is shot is seen.
     copy->setActive(true);
