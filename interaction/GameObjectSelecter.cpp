@@ -1,6 +1,7 @@
 #include "interaction/GameObjectSelecter.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,11 +15,7 @@ GameObject* findExactly(const std::string& name) {
 }
 }  // namespace
 
-std::string GameObjectSelecter::Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+std::string GameObjectSelecter::Lower(std::string text) { return lowerAscii(text); }
 
 GameObject* GameObjectSelecter::Find(const std::string& name) {
     if (GameObject* found = findExactly(name)) return found;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/ui/image.h"
@@ -28,10 +29,7 @@ Handle<MySceneLoader> MySceneLoader::SceneLoaderInstance;
 
 namespace {
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+std::string lower(const std::string& s) { return lowerAscii(s); }
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();

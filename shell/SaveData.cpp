@@ -1,24 +1,13 @@
 #include "shell/SaveData.h"
 
+#include "engine/core/text.h"
 #include "engine/platform/prefs.h"
 
 namespace fl {
 namespace {
 
 // Splits at every comma: "" gives {""}, "a,b" gives {"a", "b"}, "a," gives {"a", ""}.
-std::vector<std::string> splitAtCommas(const std::string& value) {
-    std::vector<std::string> parts;
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t comma = value.find(',', begin);
-        if (comma == std::string::npos) {
-            parts.push_back(value.substr(begin));
-            return parts;
-        }
-        parts.push_back(value.substr(begin, comma - begin));
-        begin = comma + 1;
-    }
-}
+std::vector<std::string> splitAtCommas(const std::string& value) { return split(value, ','); }
 
 // The choices first, then the reveal mark.
 void saveLandmark(const std::string& key, const std::string& markKey, const std::string& value) {

@@ -1,6 +1,7 @@
 #include "ui/MethodExtensionForTransform.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/text.h"
 #include "ui/ArrayTools.h"
 
 #include <limits>
@@ -11,12 +12,7 @@ namespace {
 
 // Names are compared without case for the Latin letters only; anything
 // else (Chinese names among them) is compared as it is.
-std::string lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string lowered(std::string_view s) { return lowerAscii(s); }
 
 Transform* transformOf(GameObject* go) { return go ? &go->transform() : nullptr; }
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/canvas_group.h"
+#include "sound/MyPlaySound.h"
 #include "ui/DefaultUIAnim.h"
 #include "ui/MyUGUI.h"
 #include "ui/UIAnimatorSample.h"
-#include "sound/MyPlaySound.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,11 +30,7 @@ namespace {
 
 constexpr const char* kTweenMissing = "tween 缺失，动画会中断执行，可能会影响之后的FSM运行";
 
-std::string lowered(const std::string& s) {
-    std::string out = s;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
+std::string lowered(const std::string& s) { return lowerAscii(s); }
 
 void playParticlesBelow(GameObject& panel) {
     for (ParticleSystem* ps : panel.getComponentsInChildren<ParticleSystem>()) ps->play();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "interaction/effects/EffectSpawn.h"
 #include "interaction/effects/ParticleTemplates.h"
@@ -33,11 +34,7 @@ namespace {
 
 constexpr float kNodeFadeSeconds = 0.5f;
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string lower(std::string_view s) { return lowerAscii(s); }
 
 }  // namespace
 
