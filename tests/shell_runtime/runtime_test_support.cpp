@@ -21,17 +21,4 @@ Journal& journal() {
     return j;
 }
 
-PrefsFolder::PrefsFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fl-runtime-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    m_path = pattern;
-    setDataFolders(m_path, m_path + "/cache");
-    prefs().reopen(persistentDataPath());
-}
-
-PrefsFolder::~PrefsFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
 }  // namespace fltest

@@ -4,6 +4,7 @@
 // stored preferences.
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "tests/support/prefs_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +49,6 @@ struct RuntimeTest : ::testing::Test {
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) engine.step(1.0f / 60.0f);
     }
-};
-
-// Gives the stored preferences a fresh folder of their own for one test.
-class PrefsFolder {
-public:
-    PrefsFolder();
-    ~PrefsFolder();
-    PrefsFolder(const PrefsFolder&) = delete;
-    PrefsFolder& operator=(const PrefsFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
 };
 
 }  // namespace fltest

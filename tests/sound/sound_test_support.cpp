@@ -13,21 +13,6 @@ namespace fltest {
 
 using namespace fl;
 
-PrefsFolder::PrefsFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fl-sound-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    m_path = pattern;
-    setDataFolders(m_path, m_path + "/cache");
-    prefs().reopen(persistentDataPath());
-}
-
-PrefsFolder::~PrefsFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-}
-
-void PrefsFolder::reopen() const { prefs().reopen(m_path); }
-
 FreshAudio::FreshAudio() {
     audio::shutdown();
     audio::install(nullptr);

@@ -6,6 +6,7 @@
 #include "engine/audio/recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "tests/support/prefs_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@
 #include <vector>
 
 namespace fltest {
-
-// A data folder of its own for the stored preferences, removed afterwards.
-class PrefsFolder {
-public:
-    PrefsFolder();
-    ~PrefsFolder();
-    PrefsFolder(const PrefsFolder&) = delete;
-    PrefsFolder& operator=(const PrefsFolder&) = delete;
-    const std::string& path() const { return m_path; }
-    // Opens the stored preferences afresh from the file, as a new run would.
-    void reopen() const;
-
-private:
-    std::string m_path;
-};
 
 // The sound engine starts afresh (recording, full volumes, nothing muted).
 struct FreshAudio {
