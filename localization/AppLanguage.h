@@ -1,0 +1,36 @@
+#pragma once
+// The player's language, kept in the stored preference "MyAppLanguage"
+// (0 English, 1 Chinese). It is decided once, on first use, from the system
+// language and stored; after that the stored value wins.
+//
+// The system language is the one the app was told (its --lang option) or,
+// without that, the LANGUAGE or LANG environment: a name starting "zh" (or
+// "chi", as some systems spell it) is Chinese, anything else English.
+#include <string>
+
+namespace fl {
+
+class MyAppLanguage {
+public:
+    static constexpr const char* key = "MyAppLanguage";
+    static constexpr int English = 0;
+    static constexpr int Chinese = 1;
+
+    // The stored language, deciding and storing it when none is stored yet.
+    static int GetLanguage();
+    static void SetLanguage(int value);
+    static bool IsChinese() { return GetLanguage() == Chinese; }
+
+    // The system language as the app was told it ("zh", "en"); empty: read
+    // the environment.
+    static void SetSystemLanguage(const std::string& name);
+    // The name the decision is made from.
+    static std::string SystemLanguage();
+    // Whether a system language name is Chinese.
+    static bool IsChineseName(const std::string& name);
+
+private:
+    static inline std::string s_systemLanguage;
+};
+
+}  // namespace fl
