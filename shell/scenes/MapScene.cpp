@@ -1,0 +1,276 @@
+// The world map ("Map"): the village with its five plots, and on each plot
+// the landmark the player builds there, dressed with the decorations the
+// level stored. Landmarks not reached yet leave a little locked house on
+// their plot. A thought bubble offers the next level; the home button goes
+// back to the start screen.
+//
+// Canvas_Map
+//   BG
+//   Landmarks
+//     <plot> Locked                 (only while the plot is not reached)
+//     ZhuZiBack                     (the bamboo house's back layer)
+//     XiGua .. ZhuZi                (landmark display, transparent until shown)
+//       <group>_<place>            (decoration groups; children named as the items)
+//       Base
+//     XiGuaInterBtn .. ZhuZiInterBtn (enter badges)
+//     ZhuZiInterBtnSP               (the bamboo house's tap area)
+//   XiangFa                         (the next-level bubble)
+//     Cloud, XiangFa0 .. XiangFa4
+//   HomeBtn, MusicBtn
+//   DebugTools                      (debug builds: hidden maintenance buttons)
+//   ParticleManager
+//   MapCtrl                         (MapItemCtrl)
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "interaction/effects/ParticleManager.h"
+#include "shell/DecorationCatalogue.h"
+#include "shell/MapItemCtrl.h"
+#include "shell/MapLiZiDisplay.h"
+#include "shell/MapMoGuDisplay.h"
+#include "shell/MapNanGuaDisplay.h"
+#include "shell/MapXiGuaDisplay.h"
+#include "shell/MapZhuZiDisplay.h"
+#include "shell/PlayerSaveData.h"
+#include "shell/ReloadScene.h"
+#include "shell/scenes/GameScenes.h"
+#include "sound/MusicBtnScript.h"
+#include "sound/MyButtonSound.h"
+#include "sound/PlayBGMusic.h"
+#include "ui/UiBuild.h"
+#include "ui/ViewItemDisplay.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace fl {
+namespace {
+
+// Where each landmark stands: its plot on the village picture (UI units from
+// the map's centre; the plot's ground pad is 100 units below), and on which
+// side of it the enter badge stands.
+struct Plot {
+    Landmark landmark;
+    const char* name;  // object name of the landmark
+    Vec2 point;
+    bool badgeOnLeft;
+};
+constexpr std::array<Plot, kLandmarkCount> kPlots{{
+    {Landmark::XiGua, "XiGua", {-650, -170}, false},
+    {Landmark::MoGu, "MoGu", {-260, 140}, false},
+    {Landmark::NanGua, "NanGua", {120, -200}, false},
+    {Landmark::LiZi, "LiZi", {470, 150}, false},
+    {Landmark::ZhuZi, "ZhuZi", {760, -150}, true},
+}};
+
+constexpr Vec2 kBadgeSize{90, 110};
+constexpr Vec2 kLockedSize{200, 120};
+// The locked house's own pad sits 42 units below the picture's middle.
+constexpr float kLockedPadOffset = 42;
+constexpr float kPadDrop = 100;
+
+// A landmark with its decoration groups: the groups are drawn behind or in
+// front of the base as the catalogue says, each place of a group is a group
+// object of its own whose children are the group's items (item 0 showing
+// until the stored choice says otherwise).
+struct LandmarkTree {
+    GameObject* root = nullptr;
+    // Per catalogue group, its group objects in place order.
+    std::vector<std::vector<GameObject*>> groups;
+};
+
+LandmarkTree landmark(const std::string& name, GameObject* parent, const LandmarkDecorations& deco, Vec2 pos) {
+    LandmarkTree tree;
+    tree.root = build::node(name, parent, pos, deco.baseSize);
+    tree.root->addComponent<ui::CanvasGroup>()->alpha = 0;  // until the map shows it
+
+    struct Slot {
+        std::size_t group, place;
+        const DecorationPlace* where;
+    };
+    std::vector<Slot> slots;
+    tree.groups.resize(deco.groups.size());
+    for (std::size_t g = 0; g < deco.groups.size(); ++g)
+        for (std::size_t p = 0; p < deco.groups[g].places.size(); ++p) slots.push_back({g, p, &deco.groups[g].places[p]});
+    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
+        if (a.where->behindBase != b.where->behindBase) return a.where->behindBase;
+        return a.where->layer < b.where->layer;
+    });
+
+    auto groupObject = [&](const Slot& s) {
+        const DecorationGroup& group = deco.groups[s.group];
+        GameObject* pack = build::node(group.name + "_" + s.where->name, tree.root, s.where->offset, s.where->size);
+        for (int item = 0; item < kItemsPerGroup; ++item) {
+            GameObject* child = build::stretched(group.items[static_cast<std::size_t>(item)], pack);
+            build::image(child, s.where->spriteOf(item))->raycastTarget = false;
+            child->setActive(item == 0);
+        }
+        tree.groups[s.group].resize(group.places.size());
+        tree.groups[s.group][s.place] = pack;
+    };
+    for (const Slot& s : slots)
+        if (s.where->behindBase) groupObject(s);
+    build::image(build::stretched("Base", tree.root), deco.baseSprite);  // takes the taps of the whole house
+    for (const Slot& s : slots)
+        if (!s.where->behindBase) groupObject(s);
+    return tree;
+}
+
+// An enter badge: hidden until the map shows its landmark, then it pops up.
+GameObject* enterBadge(const std::string& name, GameObject* parent, const Plot& plot, Vec2 baseSize) {
+    const float side = baseSize.x / 2 + 30;
+    Vec2 pos = plot.point + Vec2{plot.badgeOnLeft ? -side : side, -kPadDrop + kBadgeSize.y / 2 - 10};
+    GameObject* badge = build::picture(name, parent, "map/enter_badge", pos, kBadgeSize);
+    badge->addComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::Scale;
+    return badge;
+}
+
+// A round button in a corner of the screen.
+GameObject* cornerButton(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
+                         Vec2 offset) {
+    GameObject* b = build::picture(name, parent, sprite, {}, {120, 120});
+    b->transform().setAnchors(anchor, anchor);
+    b->transform().setAnchoredPosition(offset);
+    b->addComponent<ui::Button>();
+    b->addComponent<MyButtonSound>();
+    return b;
+}
+
+#ifdef FAIRYLAND_DEBUG_TOOLS
+// Invisible buttons along the bottom edge that run a maintenance operation of the map.
+void debugTools(GameObject* canvas, MapItemCtrl* ctrl) {
+    GameObject* tools = build::node("DebugTools", canvas, {}, {0, 0});
+    tools->transform().setAnchors({0, 0}, {0, 0});
+    const std::array<const char*, 4> ops{"ClearData", "OpenAllLevel", "LevelUp", "ClearSaveData"};
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const std::string op = ops[i];
+        GameObject* b = build::node("Debug_" + op, tools, {40.0f + 80.0f * static_cast<float>(i), 40}, {70, 70});
+        b->addComponent<ui::Image>()->color = Color::clear();
+        Handle<MapItemCtrl> target(ctrl);
+        b->addComponent<ui::Button>()->onClick.addPersistentListener([target, op] {
+            if (MapItemCtrl* c = target.get()) c->call(op);
+        });
+    }
+}
+#endif
+
+}  // namespace
+
+void buildMapScene(Scene&) {
+    const int progress = PlayerSaveData::GetPassedLevel();
+
+    GameObject* canvas = build::rootCanvas("Canvas_Map", 0);
+    build::picture("BG", canvas, "map/bg", {}, {1920, 1080});
+
+    // ---- The five plots
+    GameObject* plots = build::stretched("Landmarks", canvas);
+    for (std::size_t i = 0; i < kPlots.size(); ++i) {
+        if (static_cast<int>(i) > progress) {
+            const Plot& plot = kPlots[i];
+            build::picture(std::string(plot.name) + "Locked", plots, "map/locked",
+                           plot.point + Vec2{0, -kPadDrop + kLockedPadOffset}, kLockedSize)
+                ->getComponent<ui::Image>()
+                ->raycastTarget = false;
+        }
+    }
+
+    const LandmarkDecorations& zhuZiDeco = landmarkDecorations(Landmark::ZhuZi);
+    GameObject* zhuZiBack = build::picture("ZhuZiBack", plots, zhuZiDeco.backSprite, kPlots[4].point, zhuZiDeco.baseSize);
+    zhuZiBack->getComponent<ui::Image>()->raycastTarget = false;
+    zhuZiBack->addComponent<ui::CanvasGroup>()->alpha = 0;
+
+    std::array<LandmarkTree, kLandmarkCount> trees;
+    for (std::size_t i = 0; i < kPlots.size(); ++i)
+        trees[i] = landmark(kPlots[i].name, plots, landmarkDecorations(kPlots[i].landmark), kPlots[i].point);
+
+    auto* xiGua = trees[0].root->addComponent<MapXiGuaDisplay>();
+    xiGua->menChuangPack = trees[0].groups[0][0];
+    xiGua->yanTongPack = trees[0].groups[1][0];
+
+    auto* moGu = trees[1].root->addComponent<MapMoGuDisplay>();
+    moGu->huaWenPack = trees[1].groups[0][0];
+
+    auto* nanGua = trees[2].root->addComponent<MapNanGuaDisplay>();
+    nanGua->cheJiaPack = trees[2].groups[0][0];
+    nanGua->cheJiaPack2 = trees[2].groups[0][1];
+    nanGua->menChuangPack = trees[2].groups[1][0];
+    nanGua->cheLunPack = trees[2].groups[2][0];
+    nanGua->cheLunPack2 = trees[2].groups[2][1];
+
+    auto* liZi = trees[3].root->addComponent<MapLiZiDisplay>();
+    liZi->zuoDianPack = trees[3].groups[0][0];
+
+    auto* zhuZi = trees[4].root->addComponent<MapZhuZiDisplay>();
+    zhuZi->lanGanPack = trees[4].groups[0][0];
+    zhuZi->lanGanPack2 = trees[4].groups[0][1];
+    zhuZi->lanGanPack3 = trees[4].groups[0][2];
+    for (GameObject* g : trees[4].groups[1]) zhuZi->yanSePackArray.emplace_back(g);
+    for (GameObject* g : trees[4].groups[2]) zhuZi->zhuangShiPackArray.emplace_back(g);
+    zhuZi->houCeng = zhuZiBack;
+
+    std::array<GameObject*, kLandmarkCount> badges{};
+    for (std::size_t i = 0; i < kPlots.size(); ++i)
+        badges[i] = enterBadge(std::string(kPlots[i].name) + "InterBtn", plots, kPlots[i],
+                               landmarkDecorations(kPlots[i].landmark).baseSize);
+
+    GameObject* zhuZiTap = build::node("ZhuZiInterBtnSP", plots, kPlots[4].point, zhuZiDeco.baseSize);
+    zhuZiTap->addComponent<ui::Image>()->color = Color::clear();
+
+    // ---- The next-level bubble
+    GameObject* bubble = build::node("XiangFa", canvas, {-20, 370}, {360, 288});
+    build::picture("Cloud", bubble, "map/bubble", {}, {360, 288});
+    std::vector<Handle<GameObject>> nextPictures;
+    for (std::size_t i = 0; i < kPlots.size(); ++i) {
+        GameObject* icon = build::picture("XiangFa" + std::to_string(i), bubble,
+                                          landmarkDecorations(kPlots[i].landmark).nextIcon, {0, 30}, {180, 180});
+        icon->getComponent<ui::Image>()->raycastTarget = false;
+        icon->addComponent<ui::CanvasGroup>()->alpha = 0;
+        nextPictures.emplace_back(icon);
+    }
+    auto* bubbleView = bubble->addComponent<ViewItemDisplay>();
+    bubbleView->displayAnimType = DisplayAnimType::Scale;
+
+    // ---- Buttons
+    GameObject* home = cornerButton("HomeBtn", canvas, "common/btn_home", {0, 1}, {100, -95});
+    auto* go = home->addComponent<GoScript>();
+    go->ToScene = "Start";
+    home->getComponent<ui::Button>()->onClick.addPersistentListener([target = Handle<GoScript>(go)] {
+        if (GoScript* g = target.get()) g->GoToNextScene();
+    });
+
+    GameObject* music = cornerButton("MusicBtn", canvas, "common/btn_music_on", {1, 1}, {-100, -95});
+    auto* musicSwitch = music->addComponent<MusicBtnScript>();
+    musicSwitch->btn = music->getComponent<ui::Button>();
+    musicSwitch->openSprite = loadSprite("common/btn_music_on");
+    musicSwitch->closeSprite = loadSprite("common/btn_music_off");
+
+    build::node("ParticleManager", canvas)->addComponent<ParticleManager>();
+
+    // ---- The map's controller
+    GameObject* ctrlObject = GameObject::create("MapCtrl");
+    ctrlObject->addComponent<PlayBGMusic>()->BGMusic = "bgm_map";
+    auto* ctrl = ctrlObject->addComponent<MapItemCtrl>();
+    ctrl->xiangFaView = bubbleView;
+    ctrl->xiangFaItemArray = nextPictures;
+    ctrl->xiGuaDisplay = xiGua;
+    ctrl->moGuDisplay = moGu;
+    ctrl->nanGuaDisplay = nanGua;
+    ctrl->liZiDisplay = liZi;
+    ctrl->zhuZiDisplay = zhuZi;
+    ctrl->xiGuaInterBtn = badges[0];
+    ctrl->moGuInterBtn = badges[1];
+    ctrl->nanGuaInterBtn = badges[2];
+    ctrl->liZiInterBtn = badges[3];
+    ctrl->zhuZiInterBtn = badges[4];
+    ctrl->zhuZiInterBtnSP = zhuZiTap;
+
+#ifdef FAIRYLAND_DEBUG_TOOLS
+    debugTools(canvas, ctrl);
+#endif
+}
+
+}  // namespace fl
