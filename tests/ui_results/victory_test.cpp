@@ -1,0 +1,209 @@
+// The victory panel: what a level's victory sets off, what Stop() undoes,
+// the template every level instantiates, and the next button that leads on
+// through the scene loader.
+#include "results_fixture.h"
+
+#include "engine/input/screen.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
+#include "interaction/effects/ParticleTemplates.h"
+#include "shell/MySceneLoader.h"
+#include "shell/runtime/DestroyByTime.h"
+#include "ui/UiBuild.h"
+#include "ui/ViewDisplay.h"
+#include "ui/VictoryView.h"
+#include "ui/VictoryViewTemplate.h"
+
+#include <algorithm>
+
+namespace fltest {
+namespace {
+
+using namespace fl;
+
+struct VictoryTest : ResultsTest {
+    VictoryTest() { VictoryViewTemplate::Register(engine); }
+
+    GameObject* levelCanvas = nullptr;
+    // The panel as a level has it: instantiated under the level's canvas.
+    VictoryView* makeView() {
+        GameObject* view = nullptr;
+        build([&] {
+            levelCanvas = canvas("Canvas_Level");
+            view = engine.instantiate(VictoryViewTemplate::kPath, levelCanvas);
+        });
+        return view ? view->getComponent<VictoryView>() : nullptr;
+    }
+    static GameObject* part(VictoryView* v, const std::string& path) { return v->gameObject().find(path); }
+    static std::vector<GameObject*> effects(VictoryView* v) {
+        std::vector<GameObject*> out;
+        for (const auto& h : v->particles)
+            if (h) out.push_back(h.get());
+        return out;
+    }
+    static bool contains(const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    }
+};
+
+TEST_F(VictoryTest, TheTemplateBuildsAViewThatWaitsHidden) {
+    registerParticleTemplates(engine);
+    VictoryView* view = makeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(VictoryView::Instance.get(), view) << "set when the view is created";
+    EXPECT_EQ(view->nextSceneName, "Map");
+    ASSERT_TRUE(view->nextBtn);
+    EXPECT_NE(view->gameObject().getComponent<ViewDisplay>(), nullptr);
+    frame();
+    for (const char* shown : {"group_fade/Dim", "group_panel/Panel", "group_stars/Star1", "group_stars/Star2",
+                              "group_stars/Star3", "group_button/NextBtn"}) {
+        GameObject* o = part(view, shown);
+        ASSERT_NE(o, nullptr) << shown;
+        EXPECT_FLOAT_EQ(ui::effectiveAlpha(*o), 0.0f) << shown << " waits hidden";
+    }
+    EXPECT_FALSE(ui::groupsBlockRaycasts(view->gameObject())) << "the hidden panel lets the level's touches through";
+    const auto fx = effects(view);
+    ASSERT_EQ(fx.size(), 3u) << "confetti rain and two bursts";
+    for (GameObject* e : fx) {
+        EXPECT_FALSE(e->activeSelf()) << e->name();
+        EXPECT_EQ(e->getComponent<DestroyByTime>(), nullptr) << e->name() << " is kept for every show";
+    }
+    // A button a small finger hits easily.
+    GameObject* next = &view->nextBtn->gameObject();
+    EXPECT_GE(next->transform().width(), 250.0f);
+    EXPECT_GE(next->transform().height(), 250.0f);
+}
+
+TEST_F(VictoryTest, VictoryShowsThePanelPlaysTheFanfareAndSetsOffTheConfetti) {
+    registerParticleTemplates(engine);
+    VictoryView* view = makeView();
+    frame();
+    view->Victory();
+    frame();
+    EXPECT_TRUE(contains(sounds(), "成功通关"));
+    for (GameObject* e : effects(view)) {
+        EXPECT_TRUE(e->activeInHierarchy()) << e->name();
+        EXPECT_TRUE(e->getComponent<ParticleSystem>()->isAlive()) << e->name();
+    }
+    // The stars pop in one after another.
+    std::vector<float> appeared(3, -1);
+    watch(5.0f, [&] {
+        for (int i = 0; i < 3; ++i) {
+            GameObject* star = part(view, "group_stars/Star" + std::to_string(i + 1));
+            if (appeared[static_cast<std::size_t>(i)] < 0 && ui::effectiveAlpha(*star) > 0.5f &&
+                star->transform().localScale().x > 0.05f)
+                appeared[static_cast<std::size_t>(i)] = Time::time();
+        }
+    });
+    for (int i = 0; i < 3; ++i) ASSERT_GT(appeared[static_cast<std::size_t>(i)], 0) << "star " << i + 1;
+    EXPECT_LT(appeared[0], appeared[1]);
+    EXPECT_LT(appeared[1], appeared[2]);
+    for (const char* shown : {"group_fade/Dim", "group_panel/Panel", "group_stars/Star3", "group_button/NextBtn"})
+        EXPECT_FLOAT_EQ(ui::groupAlpha(*part(view, shown)), 1.0f) << shown;
+    EXPECT_TRUE(ui::groupsBlockRaycasts(view->gameObject()));
+    expectNear(part(view, "group_stars/Star2")->transform().localScale(), Vec3::one(), 1e-3f, "landed");
+}
+
+TEST_F(VictoryTest, StopHidesThePanelSilencesTheFanfareAndPutsTheEffectsAway) {
+    registerParticleTemplates(engine);
+    VictoryView* view = makeView();
+    frame();
+    view->Victory();
+    run(4.0f);
+    view->Stop();
+    frame();
+    EXPECT_TRUE(contains(stoppedSounds(), "成功通关"));
+    for (GameObject* e : effects(view)) EXPECT_FALSE(e->activeSelf()) << e->name();
+    run(4.0f);
+    EXPECT_FLOAT_EQ(ui::effectiveAlpha(*part(view, "group_button/NextBtn")), 0.0f);
+    // And a second victory sets them off again.
+    view->Victory();
+    frame();
+    for (GameObject* e : effects(view)) EXPECT_TRUE(e->getComponent<ParticleSystem>()->isAlive()) << e->name();
+}
+
+TEST_F(VictoryTest, WithoutTheEffectTemplatesThePanelStillWorks) {
+    VictoryView* view = makeView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(effects(view).empty());
+    frame();
+    view->Victory();
+    run(4.0f);
+    EXPECT_FLOAT_EQ(ui::effectiveAlpha(*part(view, "group_button/NextBtn")), 1.0f);
+}
+
+TEST_F(VictoryTest, APhotoVictoryFallsBackToTheOrdinaryOne) {
+    VictoryView* view = makeView();
+    frame();
+    view->VictoryWithSrceenShotModel();
+    frame();
+    EXPECT_TRUE(log::contains("photo mode is not available"));
+    EXPECT_TRUE(contains(sounds(), "成功通关"));
+    run(4.0f);
+    EXPECT_FLOAT_EQ(ui::effectiveAlpha(*part(view, "group_button/NextBtn")), 1.0f);
+}
+
+TEST_F(VictoryTest, AViewWithoutItsDisplayOrButtonSaysSoAndStillAppears) {
+    VictoryView* view = nullptr;
+    build([&] { view = node("BareVictory", canvas())->addComponent<VictoryView>(); });
+    frame();
+    EXPECT_TRUE(log::contains("the victory view has no next button"));
+    EXPECT_FLOAT_EQ(alphaOf(&view->gameObject()), 0.0f) << "hidden until the victory";
+    view->Victory();
+    EXPECT_TRUE(log::contains("the victory view has no ViewDisplay"));
+    EXPECT_FLOAT_EQ(alphaOf(&view->gameObject()), 1.0f);
+}
+
+TEST_F(VictoryTest, VictoryViewCtrlOnlyNotesTheVictory) {
+    VictoryViewCtrl* ctrl = nullptr;
+    build([&] { ctrl = object("Ctrl")->addComponent<VictoryViewCtrl>(); });
+    EXPECT_EQ(VictoryViewCtrl::Instance.get(), ctrl);
+    ctrl->Show();
+    EXPECT_TRUE(log::contains("Victory"));
+}
+
+// ---- The next button, through the scene loader
+
+struct NextButtonTest : VictoryTest {
+    std::string next;  // nextSceneName of the level's panel; empty: as the template has it
+
+    NextButtonTest() {
+        screen().setSize(1280, 720);
+        engine.registerScene("Lv1", [this](Scene&) {
+            GameObject* c = fl::build::rootCanvas("Canvas_Level", 0);
+            GameObject* view = Engine::instance().instantiate(VictoryViewTemplate::kPath, c);
+            if (!next.empty()) view->getComponent<VictoryView>()->nextSceneName = next;
+        });
+        engine.registerScene("Map", [](Scene&) { GameObject::create("MapRoot"); });
+        engine.registerScene("Lv1_part2", [](Scene&) { GameObject::create("Part2Root"); });
+        engine.registerScene("Loading", buildLoadingScene);
+        MySceneLoader::RegisterTemplates();
+    }
+    // Plays the level to its victory and presses next; the scene that follows.
+    std::string playAndPressNext() {
+        engine.loadScene("Lv1");
+        MySceneLoader::Instance();
+        run(1.5f);
+        VictoryView* view = VictoryView::Instance.get();
+        if (!view) return "no victory view";
+        view->Victory();
+        run(4.0f);
+        if (!view->nextBtn->click()) return "the button did not click";
+        for (int i = 0; i < 400 && (MySceneLoader::Instance()->Loading || engine.activeScene()->name() == "Lv1"); ++i)
+            frame();
+        return engine.activeScene()->name();
+    }
+};
+
+TEST_F(NextButtonTest, TheNextButtonLoadsTheMapByDefault) {
+    EXPECT_EQ(playAndPressNext(), "Map");
+    EXPECT_FALSE(VictoryView::Instance) << "the panel went with its scene";
+}
+
+TEST_F(NextButtonTest, TheNextButtonLoadsTheSceneTheLevelNames) {
+    next = "Lv1_part2";
+    EXPECT_EQ(playAndPressNext(), "Lv1_part2");
+}
+
+}  // namespace
+}  // namespace fltest
