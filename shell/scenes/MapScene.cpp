@@ -14,8 +14,10 @@
 //       Base
 //     XiGuaInterBtn .. ZhuZiInterBtn (enter badges)
 //     ZhuZiInterBtnSP               (the bamboo house's tap area)
+//   Thinker                         (the spirit thinking of the next level)
 //   XiangFa                         (the next-level bubble)
-//     Cloud, XiangFa0 .. XiangFa4
+//     Drift
+//       Cloud, XiangFa0 .. XiangFa4
 //   HomeBtn, MusicBtn
 //   DebugTools                      (debug builds: hidden maintenance buttons)
 //   ParticleManager
@@ -39,6 +41,7 @@
 #include "sound/MusicBtnScript.h"
 #include "sound/MyButtonSound.h"
 #include "sound/PlayBGMusic.h"
+#include "ui/UIMoveAnim.h"
 #include "ui/UiBuild.h"
 #include "ui/ViewItemDisplay.h"
 
@@ -220,12 +223,24 @@ void buildMapScene(Scene&) {
     GameObject* zhuZiTap = build::node("ZhuZiInterBtnSP", plots, kPlots[4].point, zhuZiDeco.baseSize);
     zhuZiTap->addComponent<ui::Image>()->color = Color::clear();
 
-    // ---- The next-level bubble
-    GameObject* bubble = build::node("XiangFa", canvas, {-20, 370}, {360, 288});
-    build::picture("Cloud", bubble, "map/bubble", {}, {360, 288});
+    // ---- The next-level bubble, thought by a little spirit on the meadow
+    GameObject* thinker = build::picture("Thinker", canvas, "start/spirit_wave_1", {-735, 140}, {117, 143});
+    thinker->getComponent<ui::Image>()->raycastTarget = false;
+    auto* hover = thinker->addComponent<UIMoveAnim>();
+    hover->OffsetY = 10;
+    hover->timeMin = 1.2f;
+    hover->timeMax = 1.5f;
+
+    GameObject* bubble = build::node("XiangFa", canvas, {-560, 370}, {360, 288});
+    GameObject* drift = build::stretched("Drift", bubble);  // the cloud drifts gently
+    auto* driftAnim = drift->addComponent<UIMoveAnim>();
+    driftAnim->OffsetY = 8;
+    driftAnim->timeMin = 1.6f;
+    driftAnim->timeMax = 2.0f;
+    build::picture("Cloud", drift, "map/bubble", {}, {360, 288});
     std::vector<Handle<GameObject>> nextPictures;
     for (std::size_t i = 0; i < kPlots.size(); ++i) {
-        GameObject* icon = build::picture("XiangFa" + std::to_string(i), bubble,
+        GameObject* icon = build::picture("XiangFa" + std::to_string(i), drift,
                                           landmarkDecorations(kPlots[i].landmark).nextIcon, {0, 30}, {180, 180});
         icon->getComponent<ui::Image>()->raycastTarget = false;
         icon->addComponent<ui::CanvasGroup>()->alpha = 0;
