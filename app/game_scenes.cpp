@@ -4,12 +4,15 @@
 #include "engine/core/log.h"
 #include "interaction/effects/ParticleTemplates.h"
 #include "shell/MySceneLoader.h"
+#include "shell/scenes/GameScenes.h"
 
 namespace fl::app {
 
 void registerGameScenes(Engine& engine) {
     // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
     // "Lv5", "Lv5_part2", then "Loading".
+    engine.registerScene("Start", buildStartScene);
+    engine.registerScene("Map", buildMapScene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
     registerParticleTemplates(engine);
