@@ -19,6 +19,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
+#include "localization/AppLanguage.h"
 #include "shell/MySceneLoader.h"
 #include "ui/ArrayTools.h"
 
@@ -29,6 +30,7 @@
 namespace fl::app {
 
 Host::Host(const Options& options) : m_options(options) {
+    MyAppLanguage::SetSystemLanguage(m_options.lang);
     if (!m_options.assets.empty()) {
         auto folders = assets::searchFolders();
         folders.insert(folders.begin(), m_options.assets);
