@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace fl {
 namespace {
@@ -14,7 +17,98 @@ bool sameBatch(const DrawCommand& a, const DrawCommand& b) {
     return a.texture == b.texture && a.clip == b.clip && a.firstIndex + a.indexCount == b.firstIndex;
 }
 
+// SDL's software rasteriser reads outside the texture for a large turned
+// (not axis-aligned) textured triangle that spans many texels, and crashes.
+// Such triangles are split, at the middle of their longest edge, until each
+// piece is small; axis-aligned quads are left whole (SDL draws those as
+// smoothly scaled copies). Most frames have nothing to split.
+constexpr float kMaxPieceTexels = 384.0f;
+constexpr float kMaxPiecePixels = 384.0f;
+constexpr int kMaxSplitDepth = 8;
+
+// Half of an upright, unflipped rectangle showing an upright part of its
+// texture: the triangles SDL copies rather than rasterises. (Flipped ones
+// take the copy path too, and that path also fails for large pictures.)
+bool axisAligned(const Vertex& a, const Vertex& b, const Vertex& c) {
+    int straight = 0;
+    auto edge = [&](const Vertex& p, const Vertex& q) {
+        float dx = q.position.x - p.position.x, dy = q.position.y - p.position.y;
+        float du = q.uv.x - p.uv.x, dv = q.uv.y - p.uv.y;
+        bool flatX = std::fabs(dx) < 0.01f, flatY = std::fabs(dy) < 0.01f;
+        bool flatU = std::fabs(du) < 1e-6f, flatV = std::fabs(dv) < 1e-6f;
+        if (flatX != flatU || flatY != flatV) return false;
+        if (!flatX && (dx > 0) != (du > 0)) return false;
+        if (!flatY && (dy > 0) != (dv > 0)) return false;
+        straight += flatX || flatY;
+        return true;
+    };
+    return edge(a, b) && edge(b, c) && edge(c, a) && straight >= 2;
+}
+
+float spanOf(const Vertex& a, const Vertex& b, const Vertex& c, float tw, float th) {
+    auto d = [&](const Vertex& p, const Vertex& q) {
+        float px = std::max(std::fabs(p.position.x - q.position.x), std::fabs(p.position.y - q.position.y));
+        float tx = std::max(std::fabs(p.uv.x - q.uv.x) * tw, std::fabs(p.uv.y - q.uv.y) * th);
+        return std::max(px / kMaxPiecePixels, tx / kMaxPieceTexels);
+    };
+    return std::max({d(a, b), d(b, c), d(c, a)});
+}
+
+Vertex middle(const Vertex& p, const Vertex& q) {
+    auto avg = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+    return Vertex{Vec2{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                  Rgba8{avg(p.color.r, q.color.r), avg(p.color.g, q.color.g), avg(p.color.b, q.color.b),
+                        avg(p.color.a, q.color.a)},
+                  Vec2{(p.uv.x + q.uv.x) / 2, (p.uv.y + q.uv.y) / 2}};
+}
+
+bool needsSplit(const Vertex& a, const Vertex& b, const Vertex& c, float tw, float th) {
+    return !axisAligned(a, b, c) && spanOf(a, b, c, tw, th) > 1.0f;
+}
+
+void splitInto(const Vertex& a, const Vertex& b, const Vertex& c, float tw, float th, int depth,
+               std::vector<Vertex>& out, std::vector<std::uint32_t>& idx) {
+    if (depth >= kMaxSplitDepth || !needsSplit(a, b, c, tw, th)) {
+        auto base = static_cast<std::uint32_t>(out.size());
+        out.insert(out.end(), {a, b, c});
+        idx.insert(idx.end(), {base, base + 1, base + 2});
+        return;
+    }
+    auto len = [](const Vertex& p, const Vertex& q) {
+        float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+        return dx * dx + dy * dy;
+    };
+    float ab = len(a, b), bc = len(b, c), ca = len(c, a);
+    if (ab >= bc && ab >= ca) {
+        Vertex m = middle(a, b);
+        splitInto(a, m, c, tw, th, depth + 1, out, idx);
+        splitInto(m, b, c, tw, th, depth + 1, out, idx);
+    } else if (bc >= ca) {
+        Vertex m = middle(b, c);
+        splitInto(a, b, m, tw, th, depth + 1, out, idx);
+        splitInto(a, m, c, tw, th, depth + 1, out, idx);
+    } else {
+        Vertex m = middle(c, a);
+        splitInto(a, b, m, tw, th, depth + 1, out, idx);
+        splitInto(m, b, c, tw, th, depth + 1, out, idx);
+    }
+}
+
 }  // namespace
+
+bool SdlBackend::splitLargeTriangles(const std::vector<Vertex>& verts, const std::uint32_t* indices,
+                                     std::uint32_t count, float textureWidth, float textureHeight) {
+    bool any = false;
+    for (std::uint32_t t = 0; t + 2 < count && !any; t += 3)
+        any = needsSplit(verts[indices[t]], verts[indices[t + 1]], verts[indices[t + 2]], textureWidth, textureHeight);
+    if (!any) return false;
+    splitVertices_.clear();
+    splitIndices_.clear();
+    for (std::uint32_t t = 0; t + 2 < count; t += 3)
+        splitInto(verts[indices[t]], verts[indices[t + 1]], verts[indices[t + 2]], textureWidth, textureHeight, 0,
+                  splitVertices_, splitIndices_);
+    return true;
+}
 
 SdlBackend::~SdlBackend() { releaseRenderer(); }
 
@@ -118,10 +212,21 @@ void SdlBackend::draw(const DrawList& list) {
             if (!texture) continue;
         }
         setClip(first.clip);
-        int rc = SDL_RenderGeometryRaw(renderer_, texture, &v->position.x, sizeof(Vertex),
-                                       reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex), &v->uv.x,
-                                       sizeof(Vertex), static_cast<int>(verts.size()),
-                                       indices.data() + first.firstIndex, static_cast<int>(count), 4);
+        const Vertex* src = v;
+        int vertexCount = static_cast<int>(verts.size());
+        const std::uint32_t* idx = indices.data() + first.firstIndex;
+        int indexCount = static_cast<int>(count);
+        if (first.texture &&
+            splitLargeTriangles(verts, idx, count, static_cast<float>(first.texture->width()),
+                                static_cast<float>(first.texture->height()))) {
+            src = splitVertices_.data();
+            vertexCount = static_cast<int>(splitVertices_.size());
+            idx = splitIndices_.data();
+            indexCount = static_cast<int>(splitIndices_.size());
+        }
+        int rc = SDL_RenderGeometryRaw(renderer_, texture, &src->position.x, sizeof(Vertex),
+                                       reinterpret_cast<const SDL_Color*>(&src->color), sizeof(Vertex), &src->uv.x,
+                                       sizeof(Vertex), vertexCount, idx, indexCount, 4);
         if (rc != 0) {
             log::error("drawing failed: {}", SDL_GetError());
             continue;

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace fl {
 
@@ -40,6 +42,13 @@ private:
     TextureStats retired_;  // counts of caches freed with earlier renderers
     FrameStats frame_;
     std::optional<PixelRect> clip_;
+    // The batch being drawn with its large turned triangles split (see
+    // splitLargeTriangles in the .cpp: SDL's software rasteriser crashes on them).
+    std::vector<Vertex> splitVertices_;
+    std::vector<std::uint32_t> splitIndices_;
+    // False when no triangle needs splitting (draw the batch as it is).
+    bool splitLargeTriangles(const std::vector<Vertex>& verts, const std::uint32_t* indices, std::uint32_t count,
+                             float textureWidth, float textureHeight);
     bool inFrame_ = false;
     bool warnedOutside_ = false;
     std::uint64_t framesDone_ = 0;
