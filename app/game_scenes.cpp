@@ -5,6 +5,7 @@
 #include "interaction/effects/ParticleTemplates.h"
 #include "shell/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
+#include "ui/VictoryViewTemplate.h"
 
 namespace fl::app {
 
@@ -16,6 +17,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
     registerParticleTemplates(engine);
+    VictoryViewTemplate::Register(engine);
 }
 
 void startGame(Engine&) {
