@@ -106,15 +106,33 @@ void Host::frame() {
         m_lastTicks = now;
         if (!pumpWindowEvents()) requestQuit();
     }
-    if (m_renderer) m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
+    // Headless, nobody looks at the frames: a frame is drawn only when a
+    // picture of it is wanted (a capture, a shot), which keeps long play
+    // scripts quick. In a window every frame is drawn.
+    const bool draw = m_renderer && (!m_options.headless || screenshots().capturePending());
+    ui::setRenderer(draw ? m_renderer.get() : nullptr);
+    if (draw) m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
     m_engine->step(dt);
-    if (m_renderer) {
+    if (draw) {
         m_renderer->endFrame();
         screenshots().onFrameFinished(*m_renderer);
+        m_frameDrawn = true;
+    } else {
+        m_frameDrawn = false;
     }
 }
 
-bool Host::writeShot(const std::string& file) { return m_renderer && m_renderer->saveFrame(file); }
+bool Host::writeShot(const std::string& file) {
+    if (!m_renderer) return false;
+    if (!m_frameDrawn) {
+        // Draws the scene as it stands now, without moving time on.
+        m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
+        m_renderer->draw(ui::buildDrawList());
+        m_renderer->endFrame();
+        m_frameDrawn = true;
+    }
+    return m_renderer->saveFrame(file);
+}
 
 ScriptHost Host::scriptHost() {
     ScriptHost h;

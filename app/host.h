@@ -34,6 +34,7 @@ private:
     float m_step = 1.0f / 60.0f;
     std::uint64_t m_lastTicks = 0;
     bool m_startFailed = false;
+    bool m_frameDrawn = false;  // the renderer holds a picture of the current state
 };
 
 }  // namespace fl::app
