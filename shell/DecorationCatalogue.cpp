@@ -9,7 +9,7 @@ namespace {
 
 // Where a group shows on the map. Each item's picture in this place is
 // "map/deco/<item><suffix>".
-struct PlaceSpec {
+struct PlaceLayout {
     const char* name;
     const char* suffix;
     Vec2 offset;
@@ -19,20 +19,20 @@ struct PlaceSpec {
 };
 
 DecorationGroup makeGroup(const char* name, std::array<const char*, kItemsPerGroup> items,
-                          std::initializer_list<PlaceSpec> places) {
+                          std::initializer_list<PlaceLayout> places) {
     DecorationGroup g;
     g.name = name;
     for (int i = 0; i < kItemsPerGroup; ++i) g.items[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(i)];
-    for (const PlaceSpec& spec : places) {
+    for (const PlaceLayout& layout : places) {
         DecorationPlace p;
-        p.name = spec.name;
+        p.name = layout.name;
         for (int i = 0; i < kItemsPerGroup; ++i) {
-            p.sprites[static_cast<std::size_t>(i)] = "map/deco/" + g.items[static_cast<std::size_t>(i)] + spec.suffix;
+            p.sprites[static_cast<std::size_t>(i)] = "map/deco/" + g.items[static_cast<std::size_t>(i)] + layout.suffix;
         }
-        p.offset = spec.offset;
-        p.size = spec.size;
-        p.behindBase = spec.behindBase;
-        p.layer = spec.layer;
+        p.offset = layout.offset;
+        p.size = layout.size;
+        p.behindBase = layout.behindBase;
+        p.layer = layout.layer;
         g.places.push_back(std::move(p));
     }
     return g;
