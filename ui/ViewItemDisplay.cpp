@@ -126,32 +126,32 @@ void ViewItemDisplay::remapAfterClone(const CloneMap& map) {
 
 // ---------------------------------------------------------------- the queue
 
-void ViewItemDisplay::Show() {
-    if (ViewItemDisplay* bg = bgView.get()) {
-        if (bg == this || bg->m_forwarding) {
-            log::warn("ViewItemDisplay on \"{}\": its background display leads back to itself; not forwarded",
-                      gameObject().name());
-        } else {
-            m_forwarding = true;
-            bg->Show();
-            m_forwarding = false;
-        }
+// Shows or hides the background display first, guarding against a chain of
+// backgrounds that leads back to itself.
+void ViewItemDisplay::forwardToBackground(bool show) {
+    ViewItemDisplay* bg = bgView.get();
+    if (!bg) return;
+    if (bg == this || bg->m_forwarding) {
+        log::warn("ViewItemDisplay on \"{}\": its background display leads back to itself; not forwarded",
+                  gameObject().name());
+        return;
     }
+    m_forwarding = true;
+    if (show)
+        bg->Show();
+    else
+        bg->Hide();
+    m_forwarding = false;
+}
+
+void ViewItemDisplay::Show() {
+    forwardToBackground(true);
     actions.push_back(Request::Show);
     TryStartAction();
 }
 
 void ViewItemDisplay::Hide() {
-    if (ViewItemDisplay* bg = bgView.get()) {
-        if (bg == this || bg->m_forwarding) {
-            log::warn("ViewItemDisplay on \"{}\": its background display leads back to itself; not forwarded",
-                      gameObject().name());
-        } else {
-            m_forwarding = true;
-            bg->Hide();
-            m_forwarding = false;
-        }
-    }
+    forwardToBackground(false);
     actions.push_back(Request::Hide);
     TryStartAction();
     ScheduleDeactivate();

@@ -99,6 +99,7 @@ class ViewItemDisplay : public Component {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
+    void forwardToBackground(bool show);
     void TryStartAction();
     void RunShow();
     void RunHide();
