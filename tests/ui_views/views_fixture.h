@@ -1,19 +1,8 @@
 #pragma once
-// A fresh engine with the UI, the tweens and a recording sound engine for
-// every test; a 1280 x 720 screen, so a root canvas is 1920 x 1080 units.
-// Frames are 1/16 s long: times land exactly on their marks.
-#include "engine/audio/audio.h"
-#include "engine/audio/recorder.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/input/screen.h"
-#include "engine/tween/all.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui.h"
+// The view tests' fixture: the game-test engine (tests/support/game_test.h)
+// with pictures 100 units wide by default.
+
+#include "tests/support/game_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,76 +12,14 @@
 
 namespace fltest {
 
-struct ViewsTest : ::testing::Test {
-    fl::Engine engine;
-
-    ViewsTest() {
-        fl::input().reset();
-        fl::screen().reset();
-        fl::log::clear();
-        fl::ui::setRenderer(nullptr);
-        fl::ui::install(engine);
-        fl::tween::install(engine);
-        fl::audio::install(nullptr);
-        engine.addSystem(fl::Phase::Late, "audio", [] { fl::audio::engine().update(fl::Time::deltaTime()); });
-    }
-    ~ViewsTest() override {
-        fl::audio::shutdown();
-        fl::input().reset();
-        fl::screen().reset();
-    }
-
-    static constexpr float kStep = 1.0f / 16;
-    void run(float seconds) { engine.advance(seconds, kStep); }
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(kStep);
-    }
-
-    // Builds objects as a scene does: fields are set before anything wakes.
-    void build(const std::function<void()>& fn) {
-        fl::Engine::BuildScope scope;
-        fn();
-    }
-
-    // A root canvas (1920 x 1080 units).
-    static fl::GameObject* canvas(const std::string& name = "Canvas") {
-        fl::GameObject* c = fl::GameObject::createUI(name);
-        c->addComponent<fl::ui::Canvas>();
-        c->addComponent<fl::ui::CanvasScaler>();
-        c->addComponent<fl::ui::GraphicRaycaster>();
-        return c;
-    }
-
-    // A picture of `size` UI units, `pos` from its parent's centre.
+struct ViewsTest : GameTest {
     static fl::GameObject* element(const std::string& name, fl::GameObject* parent, fl::Vec2 pos = {},
                                    fl::Vec2 size = {100, 100}) {
-        fl::GameObject* o = fl::GameObject::createUI(name, parent);
-        o->transform().setSizeDelta(size);
-        o->transform().setAnchoredPosition(pos);
-        o->addComponent<fl::ui::Image>();
-        return o;
+        return GameTest::element(name, parent, pos, size);
     }
-
     // An empty UI node.
     static fl::GameObject* node(const std::string& name, fl::GameObject* parent) {
         return fl::GameObject::createUI(name, parent);
-    }
-
-    static float alphaOf(const fl::GameObject* o) {
-        const auto* g = o->getComponent<fl::ui::CanvasGroup>();
-        return g ? g->alpha : 1.0f;
-    }
-    static bool blocks(const fl::GameObject* o) {
-        const auto* g = o->getComponent<fl::ui::CanvasGroup>();
-        return g ? g->blocksRaycasts : true;
-    }
-
-    // The effects played so far, in order.
-    static std::vector<std::string> sounds() {
-        std::vector<std::string> names;
-        auto& rec = static_cast<fl::audio::Recorder&>(fl::audio::engine().backend());
-        for (const auto& e : rec.events(fl::audio::Recorded::Kind::Play)) names.push_back(e.name);
-        return names;
     }
 };
 
