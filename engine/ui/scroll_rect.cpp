@@ -276,7 +276,10 @@ void ScrollRect::lateUpdate() {
     const Vec2 position = c->anchoredPosition();
     if (!m_hasPrev || !(view == m_prevView) || !(content == m_prevContent) || !(position == m_prevPosition)) {
         updateScrollbars(offsetFor({}));
-        if (m_hasPrev) onValueChanged.invoke(normalizedPosition());
+        if (m_hasPrev) {
+            onValueChanged.invoke(normalizedPosition());
+            onContentMoved.invoke(position);
+        }
         m_prevView = view;
         m_prevContent = content;
         m_prevPosition = position;

@@ -7,7 +7,8 @@
 // (elastic), or free (unrestricted). Let go while moving, it glides on and
 // slows down (inertia); stop() halts it. The normalized position runs 0..1 on
 // each axis: x 0 is the left end, y 0 the bottom and 1 the top, as on the
-// vertical scrollbar. onValueChanged carries it whenever the content moved.
+// vertical scrollbar. onValueChanged carries it whenever the content moved;
+// onContentMoved carries the content's anchored position (UI units) then.
 //
 // A drag that starts on an item of the list, even a button or anything with a
 // pointer-down handler, scrolls the list; that button then does not click.
@@ -46,6 +47,7 @@ class ScrollRect : public Component,
     Handle<Scrollbar> horizontalScrollbar;
     Handle<Scrollbar> verticalScrollbar;
     EventList<Vec2> onValueChanged;
+    EventList<Vec2> onContentMoved;
 
     Vec2 velocity() const { return m_velocity; }
     void setVelocity(Vec2 v) { m_velocity = v; }

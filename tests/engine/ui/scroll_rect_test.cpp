@@ -63,6 +63,20 @@ TEST_F(ScrollScene, ADragStartingOnAButtonScrollsAndTheButtonDoesNotClick) {
     EXPECT_NE(view->getComponent<RectMask>(), nullptr);  // the view clips its content
 }
 
+TEST_F(ScrollScene, ContentMovesAreHeardInUiUnits) {
+    std::vector<Vec2> moved;
+    scroll->onContentMoved.addListener([&](Vec2 p) { moved.push_back(p); });
+    const Vec2 from = screenCenter(item(1));
+    press(from);
+    slide(from, from - Vec2{0, 100}, 4);
+    scroll->setVelocity({});
+    release(from - Vec2{0, 100});
+    ASSERT_FALSE(moved.empty());
+    EXPECT_NEAR(moved.back().y, contentY(), 1e-3);
+    EXPECT_NEAR(moved.back().y, 100 * 1.5f, 0.5f);  // 100 pixels are 150 UI units
+    EXPECT_EQ(moved.size(), heard.size()) << "both events fire on every move";
+}
+
 TEST_F(ScrollScene, LetGoWhileMovingItGlidesOnUntilStopped) {
     const Vec2 from = screenCenter(item(2));
     press(from);
