@@ -2,14 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/handle_drag.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace fl::ui {
 namespace {
-
-float& on(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 Transform& barArea(GameObject& bar, GameObject* handle) {
     if (handle && handle->parent()) return handle->parent()->transform();
@@ -50,8 +49,8 @@ void Scrollbar::updateVisuals() {
     float start = m_value * (1.0f - m_size);
     if (reversed()) start = 1.0f - start - m_size;
     Vec2 mn = t.anchorMin(), mx = t.anchorMax();
-    on(mn, a) = start;
-    on(mx, a) = start + m_size;
+    alongAxis(mn, a) = start;
+    alongAxis(mx, a) = start + m_size;
     if (!(mn == t.anchorMin()) || !(mx == t.anchorMax())) t.setAnchors(mn, mx);
 }
 
@@ -64,7 +63,7 @@ void Scrollbar::followPointer(Vec2 screen) {
     const int a = axis();
     const float begin = a == 0 ? r.x : r.y, length = a == 0 ? r.w : r.h;
     if (length <= 0) return;
-    float centre = (on(local, a) - m_offset - begin) / length;
+    float centre = (alongAxis(local, a) - m_offset - begin) / length;
     if (reversed()) centre = 1.0f - centre;
     setValue((centre - m_size * 0.5f) / (1.0f - m_size));
 }
@@ -73,17 +72,9 @@ void Scrollbar::onPointerDown(PointerEventData& e) {
     Selectable::onPointerDown(e);
     if (!isInteractable()) return;
     m_offset = 0.0f;
+    // Taken by the handle: it keeps its place under the finger.
     GameObject* handle = handleRect.get();
-    if (handle && rectangleContainsScreenPoint(handle->transform(), e.position)) {
-        Transform& area = barArea(gameObject(), handle);
-        Vec2 local;
-        if (screenToLocalPointInRectangle(area, e.position, local)) {
-            const Rect hr = handle->transform().rect();
-            Vec2 centre = area.inverseTransformPoint(handle->transform().transformPoint(Vec3(hr.center(), 0))).xy();
-            m_offset = on(local, axis()) - on(centre, axis());
-        }
-        return;
-    }
+    if (handle && grabHandle(barArea(gameObject(), handle), *handle, e.position, axis(), m_offset)) return;
     followPointer(e.position);
 }
 

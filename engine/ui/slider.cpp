@@ -2,14 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/handle_drag.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace fl::ui {
 namespace {
-
-float& on(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // The rectangle the value runs along: the handle's parent, else the fill's, else the slider's own.
 Transform& slidingArea(GameObject& slider, GameObject* handle, GameObject* fill) {
@@ -55,14 +54,14 @@ void Slider::updateVisuals() {
     if (GameObject* fill = fillRect.get()) {
         Transform& t = fill->transform();
         Vec2 mn = t.anchorMin(), mx = t.anchorMax();
-        on(mn, a) = reversed() ? 1.0f - n : 0.0f;
-        on(mx, a) = reversed() ? 1.0f : n;
+        alongAxis(mn, a) = reversed() ? 1.0f - n : 0.0f;
+        alongAxis(mx, a) = reversed() ? 1.0f : n;
         if (!(mn == t.anchorMin()) || !(mx == t.anchorMax())) t.setAnchors(mn, mx);
     }
     if (GameObject* handle = handleRect.get()) {
         Transform& t = handle->transform();
         Vec2 mn = t.anchorMin(), mx = t.anchorMax();
-        on(mn, a) = on(mx, a) = reversed() ? 1.0f - n : n;
+        alongAxis(mn, a) = alongAxis(mx, a) = reversed() ? 1.0f - n : n;
         if (!(mn == t.anchorMin()) || !(mx == t.anchorMax())) t.setAnchors(mn, mx);
     }
 }
@@ -75,7 +74,7 @@ void Slider::followPointer(Vec2 screen) {
     const int a = axis();
     const float start = a == 0 ? r.x : r.y, length = a == 0 ? r.w : r.h;
     if (length <= 0) return;
-    float n = clamp01((on(local, a) - m_offset - start) / length);
+    float n = clamp01((alongAxis(local, a) - m_offset - start) / length);
     if (reversed()) n = 1.0f - n;
     setNormalizedValue(n);
 }
@@ -84,18 +83,9 @@ void Slider::onPointerDown(PointerEventData& e) {
     Selectable::onPointerDown(e);
     if (!isInteractable()) return;
     m_offset = 0.0f;
+    // Taken by the handle: it keeps its place under the finger.
     GameObject* handle = handleRect.get();
-    if (handle && rectangleContainsScreenPoint(handle->transform(), e.position)) {
-        // Taken by the handle: it keeps its place under the finger.
-        Transform& area = slidingArea(gameObject(), handle, fillRect.get());
-        Vec2 local;
-        if (screenToLocalPointInRectangle(area, e.position, local)) {
-            const Rect hr = handle->transform().rect();
-            Vec2 centre = area.inverseTransformPoint(handle->transform().transformPoint(Vec3(hr.center(), 0))).xy();
-            m_offset = on(local, axis()) - on(centre, axis());
-        }
-        return;
-    }
+    if (handle && grabHandle(slidingArea(gameObject(), handle, fillRect.get()), *handle, e.position, axis(), m_offset)) return;
     followPointer(e.position);
 }
 
