@@ -2,6 +2,7 @@
 // The touch-helper tests' fixture: the game-test engine
 // (tests/support/game_test.h), a journal, and a finger to press, slide and tap.
 #include "shell/runtime/UIInteractiveManager.h"
+#include "tests/support/finger.h"
 #include "tests/support/game_test.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class TouchListener : public fl::Component {
     void Done() { touchJournal().push_back(tag + ".Done"); }
 };
 
-struct TouchTest : GameTest {
+struct TouchTest : GameTest, Finger<TouchTest> {
     TouchTest() { touchJournal().clear(); }
 
     static fl::GameObject* element(const std::string& name, fl::GameObject* parent, fl::Vec2 pos = {},
@@ -46,31 +47,7 @@ struct TouchTest : GameTest {
         return o;
     }
 
-    // Where an object's rectangle is centred on the screen.
-    static fl::Vec2 onScreen(const fl::GameObject* o) {
-        fl::ui::ScreenBox box;
-        EXPECT_TRUE(fl::ui::screenBoxOf(*o, box)) << o->name();
-        return box.center();
-    }
-
-    // The pointer, as a finger (the left mouse button) would move it.
-    void press(fl::Vec2 p) {
-        fl::input().pointerDown(p.x, p.y);
-        frame();
-    }
-    void moveTo(fl::Vec2 p) {
-        fl::input().pointerMove(p.x, p.y);
-        frame();
-    }
-    void release(fl::Vec2 p) {
-        fl::input().pointerUp(p.x, p.y);
-        frame();
-    }
-    void tap(fl::Vec2 p) {
-        press(p);
-        release(p);
-    }
-    void tap(const fl::GameObject* o) { tap(onScreen(o)); }
+    static fl::Vec2 onScreen(const fl::GameObject* o) { return screenCenter(o); }
 
     static int soundCount(const std::string& name) {
         int n = 0;

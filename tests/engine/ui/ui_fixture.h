@@ -11,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 
+#include "tests/support/finger.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +25,7 @@ inline std::vector<std::string>& journal() {
     return j;
 }
 
-struct UiTest : ::testing::Test {
+struct UiTest : ::testing::Test, Finger<UiTest> {
     UiTest() {
         fl::input().reset();
         fl::screen().reset();
@@ -70,38 +72,10 @@ struct UiTest : ::testing::Test {
         return o;
     }
 
-    // Where an object's rectangle is centred on the screen.
-    static fl::Vec2 screenCenter(const fl::GameObject* o) {
-        fl::ui::ScreenBox box;
-        EXPECT_TRUE(fl::ui::screenBoxOf(*o, box));
-        return box.center();
-    }
-
     // The top-most hit's name, or "" when nothing is hit.
     static std::string topHit(fl::Vec2 screen) {
         auto hits = fl::ui::raycastAll(screen);
         return hits.empty() || !hits.front().gameObject ? std::string() : hits.front().gameObject->name();
-    }
-
-    void press(fl::Vec2 p) {
-        fl::input().pointerDown(p.x, p.y);
-        frame();
-    }
-    void moveTo(fl::Vec2 p) {
-        fl::input().pointerMove(p.x, p.y);
-        frame();
-    }
-    void release(fl::Vec2 p) {
-        fl::input().pointerUp(p.x, p.y);
-        frame();
-    }
-    void tap(fl::Vec2 p) {
-        press(p);
-        release(p);
-    }
-    // Slides the pressed pointer from `from` to `to` in `steps` frames.
-    void slide(fl::Vec2 from, fl::Vec2 to, int steps) {
-        for (int i = 1; i <= steps; ++i) moveTo(fl::Vec2::lerp(from, to, static_cast<float>(i) / steps));
     }
 
     fl::Engine engine;
