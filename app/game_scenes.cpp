@@ -2,10 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "interaction/effects/ParticleTemplates.h"
-#include "shell/MySceneLoader.h"
+#include "effects/ParticleTemplates.h"
+#include "shell/loader/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
-#include "ui/VictoryViewTemplate.h"
+#include "ui/results/VictoryViewTemplate.h"
 
 namespace fl::app {
 

@@ -20,8 +20,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "localization/AppLanguage.h"
-#include "shell/MySceneLoader.h"
-#include "ui/ArrayTools.h"
+#include "shell/loader/MySceneLoader.h"
+#include "ui/helpers/ArrayTools.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "interaction/PointerDown.h"
+#include "runtime/touch/PointerDown.h"
 #include "sound/MyPlaySound.h"
 
 namespace fl {

@@ -1,6 +1,6 @@
 #pragma once
 // A sequence step that plays a sound and moves on at once.
-#include "shell/runtime/UIInteractiveItem.h"
+#include "runtime/steps/UIInteractiveItem.h"
 
 #include <string>
 

@@ -7,13 +7,13 @@
 #include "engine/tween/scale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "interaction/effects/ClickBoom.h"
-#include "interaction/effects/ParticleManager.h"
-#include "interaction/effects/ParticleTemplates.h"
+#include "effects/ClickBoom.h"
+#include "effects/ParticleManager.h"
+#include "effects/ParticleTemplates.h"
 #include "sound/MyPlaySound.h"
 #include "sound/PlayBGMusic.h"
-#include "ui/MyUGUI.h"
-#include "ui/UiBuild.h"
+#include "ui/helpers/MyUGUI.h"
+#include "ui/helpers/UiBuild.h"
 
 #include <functional>
 

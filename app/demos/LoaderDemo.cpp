@@ -4,8 +4,8 @@
 #include "app/demo_scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "shell/MySceneLoader.h"
-#include "ui/UiBuild.h"
+#include "shell/loader/MySceneLoader.h"
+#include "ui/helpers/UiBuild.h"
 
 namespace fl::app {
 namespace {

@@ -4,11 +4,11 @@
 // map scene.
 #include "app/demo_scenes.h"
 #include "engine/core/engine.h"
-#include "ui/UiBuild.h"
-#include "ui/UIJumpAnim.h"
-#include "ui/UIMoveAnim.h"
-#include "ui/VictoryView.h"
-#include "ui/VictoryViewTemplate.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/tweens/UIJumpAnim.h"
+#include "ui/tweens/UIMoveAnim.h"
+#include "ui/results/VictoryView.h"
+#include "ui/results/VictoryViewTemplate.h"
 
 namespace fl::app {
 

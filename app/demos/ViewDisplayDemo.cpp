@@ -8,11 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sound/MyPlaySound.h"
-#include "ui/MyUGUI.h"
-#include "ui/UiBuild.h"
-#include "ui/ViewController.h"
-#include "ui/ViewDisplay.h"
-#include "ui/ViewItemDisplay.h"
+#include "ui/helpers/MyUGUI.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/views/ViewController.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 
 #include <functional>
 

@@ -17,16 +17,16 @@
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "interaction/effects/ParticleTemplates.h"
+#include "effects/ParticleTemplates.h"
 #include "localization/AppLanguage.h"
-#include "shell/StartSceneTemplate.h"
+#include "shell/start/StartSceneTemplate.h"
 #include "shell/scenes/GameScenes.h"
 #include "sound/MusicBtnScript.h"
 #include "sound/MyButtonSound.h"
-#include "ui/TitleDisplay.h"
-#include "ui/UILoopRotateAnim.h"
-#include "ui/UiBuild.h"
-#include "ui/ViewDisplay.h"
+#include "ui/results/TitleDisplay.h"
+#include "ui/tweens/UILoopRotateAnim.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/views/ViewDisplay.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/core/assets.h"
-#include "shell/DecorationCatalogue.h"
-#include "shell/SaveData.h"
+#include "shell/map/DecorationCatalogue.h"
+#include "shell/progress/SaveData.h"
 
 #include <gtest/gtest.h>
 

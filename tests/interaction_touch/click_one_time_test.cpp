@@ -4,8 +4,8 @@
 #include "touch_fixture.h"
 
 #include "engine/ui/button.h"
-#include "interaction/ClickOneTime.h"
-#include "interaction/PointerDown.h"
+#include "interaction/touch/ClickOneTime.h"
+#include "runtime/touch/PointerDown.h"
 
 using namespace fl;
 

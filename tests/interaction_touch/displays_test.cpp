@@ -2,9 +2,9 @@
 // count-down's sounds and timing, and the endless flip-book.
 #include "touch_fixture.h"
 
-#include "interaction/CountDown.h"
-#include "interaction/ItemDisplayInOrder.h"
-#include "interaction/LoopDisplayItem.h"
+#include "interaction/order/CountDown.h"
+#include "interaction/order/ItemDisplayInOrder.h"
+#include "interaction/order/LoopDisplayItem.h"
 
 using namespace fl;
 

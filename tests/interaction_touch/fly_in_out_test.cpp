@@ -2,8 +2,8 @@
 // with its sounds and messages; pressed into use; the guide's arrow.
 #include "touch_fixture.h"
 
-#include "interaction/ItemFlyInOut.h"
-#include "interaction/PointerDown.h"
+#include "interaction/motion/ItemFlyInOut.h"
+#include "runtime/touch/PointerDown.h"
 
 using namespace fl;
 

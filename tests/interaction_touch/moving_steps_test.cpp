@@ -2,9 +2,9 @@
 // off the screen (or in from it).
 #include "touch_fixture.h"
 
-#include "interaction/MoveOutScreen.h"
-#include "interaction/PathAnimation.h"
-#include "interaction/PathMove.h"
+#include "interaction/motion/MoveOutScreen.h"
+#include "interaction/motion/PathAnimation.h"
+#include "interaction/motion/PathMove.h"
 
 using namespace fl;
 

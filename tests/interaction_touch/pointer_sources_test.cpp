@@ -2,10 +2,10 @@
 // a finger sliding over things, movement reports and the rubbing pad.
 #include "touch_fixture.h"
 
-#include "interaction/MyTouchPad.h"
-#include "interaction/PointerDown.h"
-#include "interaction/PointerEnter.h"
-#include "interaction/TouchAreaBase.h"
+#include "interaction/touch/MyTouchPad.h"
+#include "runtime/touch/PointerDown.h"
+#include "runtime/touch/PointerEnter.h"
+#include "interaction/touch/TouchAreaBase.h"
 
 using namespace fl;
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "interaction/ItemSelectEffectBG.h"
-#include "interaction/effects/ParticleManager.h"
+#include "interaction/touch/ItemSelectEffectBG.h"
+#include "effects/ParticleManager.h"
 
 using namespace fl;
 

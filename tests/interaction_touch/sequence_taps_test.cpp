@@ -3,7 +3,7 @@
 // now"); while it plays, taps are left to its steps.
 #include "touch_fixture.h"
 
-#include "interaction/PointerDown.h"
+#include "runtime/touch/PointerDown.h"
 
 using namespace fl;
 

@@ -2,8 +2,8 @@
 // when the spin ends.
 #include "touch_fixture.h"
 
-#include "interaction/ItemShowAnim.h"
-#include "ui/MyUGUI.h"
+#include "interaction/motion/ItemShowAnim.h"
+#include "ui/helpers/MyUGUI.h"
 
 using namespace fl;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The touch-helper tests' fixture: the game-test engine
 // (tests/support/game_test.h), a journal, and a finger to press, slide and tap.
-#include "shell/runtime/UIInteractiveManager.h"
+#include "runtime/steps/UIInteractiveManager.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_test.h"
 

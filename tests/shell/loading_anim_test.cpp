@@ -4,10 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "shell/LoadingAnim.h"
-#include "ui/ProgressBar.h"
-#include "ui/ProgressBarDisplay.h"
-#include "ui/UiBuild.h"
+#include "shell/loader/LoadingAnim.h"
+#include "ui/results/ProgressBar.h"
+#include "ui/results/ProgressBarDisplay.h"
+#include "ui/helpers/UiBuild.h"
 
 #include <gtest/gtest.h>
 

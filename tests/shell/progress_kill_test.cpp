@@ -1,7 +1,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/prefs.h"
-#include "shell/PlayerSaveData.h"
-#include "shell/SaveData.h"
+#include "shell/progress/PlayerSaveData.h"
+#include "shell/progress/SaveData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/button.h"
-#include "shell/MySceneLoader.h"
-#include "shell/ReloadScene.h"
-#include "shell/SceneLoadAds.h"
-#include "shell/runtime/MySuperInvoke.h"
+#include "shell/loader/MySceneLoader.h"
+#include "shell/loader/ReloadScene.h"
+#include "shell/loader/SceneLoadAds.h"
+#include "runtime/MySuperInvoke.h"
 
 #include <gtest/gtest.h>
 

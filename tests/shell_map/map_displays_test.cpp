@@ -4,13 +4,13 @@
 
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/DecorationCatalogue.h"
-#include "shell/MapLiZiDisplay.h"
-#include "shell/MapMoGuDisplay.h"
-#include "shell/MapNanGuaDisplay.h"
-#include "shell/MapXiGuaDisplay.h"
-#include "shell/MapZhuZiDisplay.h"
-#include "ui/MyUGUI.h"
+#include "shell/map/DecorationCatalogue.h"
+#include "shell/map/MapLiZiDisplay.h"
+#include "shell/map/MapMoGuDisplay.h"
+#include "shell/map/MapNanGuaDisplay.h"
+#include "shell/map/MapXiGuaDisplay.h"
+#include "shell/map/MapZhuZiDisplay.h"
+#include "ui/helpers/MyUGUI.h"
 
 #include <functional>
 #include <map>

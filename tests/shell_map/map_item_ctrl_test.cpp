@@ -5,12 +5,12 @@
 #include "engine/particles/particle_system.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas_group.h"
-#include "shell/MapItemCtrl.h"
-#include "shell/MySceneLoader.h"
-#include "shell/PlayerSaveData.h"
-#include "shell/SaveData.h"
+#include "shell/map/MapItemCtrl.h"
+#include "shell/loader/MySceneLoader.h"
+#include "shell/progress/PlayerSaveData.h"
+#include "shell/progress/SaveData.h"
 #include "shell/scenes/GameScenes.h"
-#include "ui/ViewItemDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 
 #include <array>
 

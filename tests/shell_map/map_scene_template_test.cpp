@@ -7,11 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
-#include "shell/MapSceneTemplate.h"
-#include "shell/MySceneLoader.h"
-#include "shell/ScaleController.h"
-#include "ui/UiBuild.h"
-#include "ui/ViewItemDisplay.h"
+#include "shell/map/MapSceneTemplate.h"
+#include "shell/loader/MySceneLoader.h"
+#include "shell/map/ScaleController.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/views/ViewItemDisplay.h"
 
 #include <algorithm>
 #include <array>

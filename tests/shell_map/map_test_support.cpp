@@ -9,8 +9,8 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
-#include "interaction/effects/ParticleTemplates.h"
-#include "shell/MySceneLoader.h"
+#include "effects/ParticleTemplates.h"
+#include "shell/loader/MySceneLoader.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 #include "map_test_support.h"
 
 #include "engine/ui/ui.h"
-#include "shell/ScaleController.h"
-#include "ui/UiBuild.h"
+#include "shell/map/ScaleController.h"
+#include "ui/helpers/UiBuild.h"
 
 using namespace fl;
 using fltest::MapTest;

@@ -7,11 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "localization/AppLanguage.h"
-#include "shell/MySceneLoader.h"
-#include "shell/StartSceneTemplate.h"
+#include "shell/loader/MySceneLoader.h"
+#include "shell/start/StartSceneTemplate.h"
 #include "shell/scenes/GameScenes.h"
-#include "ui/UIScaleAnim.h"
-#include "ui/ViewDisplay.h"
+#include "ui/tweens/UIScaleAnim.h"
+#include "ui/views/ViewDisplay.h"
 
 #include <algorithm>
 

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 fs::path sourceRoot() { return fs::path(FAIRYLAND_TEST_DATA_DIR).parent_path().parent_path().parent_path(); }
 
-const char* const kGameFolders[] = {"shell", "ui", "interaction", "dressup", "ads", "publisher",
-                                    "localization", "sound", "screenshot", "levels", "app"};
+const char* const kGameFolders[] = {"runtime", "sound", "effects", "shell", "ui", "interaction", "dressup", "ads", "publisher",
+                                    "localization", "screenshot", "levels", "app"};
 
 struct Use {
     std::string name;

@@ -3,10 +3,10 @@
 #include "helpers_fixture.h"
 
 #include "engine/physics2d/box_collider2d.h"
-#include "ui/ArrayTools.h"
-#include "ui/CoordinateConversion.h"
-#include "ui/MethodExtensionForTransform.h"
-#include "ui/VectorTools.h"
+#include "ui/helpers/ArrayTools.h"
+#include "ui/helpers/CoordinateConversion.h"
+#include "ui/helpers/MethodExtensionForTransform.h"
+#include "ui/helpers/VectorTools.h"
 
 #include <algorithm>
 #include <map>

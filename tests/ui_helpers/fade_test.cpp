@@ -1,7 +1,7 @@
 // Fades, touch blocking and showing through the object's canvas group.
 #include "helpers_fixture.h"
 
-#include "ui/MyUGUI.h"
+#include "ui/helpers/MyUGUI.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 // stretching over the parent and turning to face a point.
 #include "helpers_fixture.h"
 
-#include "ui/MyUGUI.h"
+#include "ui/helpers/MyUGUI.h"
 
 using namespace fl;
 using fltest::HelpersTest;

@@ -2,11 +2,11 @@
 // destruction.
 #include "helpers_fixture.h"
 
-#include "ui/GameObjectTools.h"
-#include "ui/MethodExtensionForComponent.h"
-#include "ui/MethodExtensionForNimbo.h"
-#include "ui/MethodExtensionForTransform.h"
-#include "ui/TransformTools.h"
+#include "ui/helpers/GameObjectTools.h"
+#include "ui/helpers/MethodExtensionForComponent.h"
+#include "ui/helpers/MethodExtensionForNimbo.h"
+#include "ui/helpers/MethodExtensionForTransform.h"
+#include "ui/helpers/TransformTools.h"
 
 using namespace fl;
 using fltest::DestroyProbe;

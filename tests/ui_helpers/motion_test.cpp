@@ -1,7 +1,7 @@
 // Canned moves, turns, punches and scale effects.
 #include "helpers_fixture.h"
 
-#include "ui/MyUGUI.h"
+#include "ui/helpers/MyUGUI.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // shake with its stop.
 #include "helpers_fixture.h"
 
-#include "shell/runtime/UIInteractiveManager.h"
-#include "ui/MyUGUI.h"
+#include "runtime/steps/UIInteractiveManager.h"
+#include "ui/helpers/MyUGUI.h"
 
 using namespace fl;
 using fltest::HelpersTest;

@@ -2,16 +2,16 @@
 // wobbling, spinning, the periodic wiggle, the blinking picture and the flip book.
 #include "results_fixture.h"
 
-#include "shell/runtime/MySuperInvoke.h"
-#include "ui/UIFadeAnim.h"
-#include "ui/UIFrameAnim.h"
-#include "ui/UIJumpAnim.h"
-#include "ui/UILoopRotateAnim.h"
-#include "ui/UIMoveAnim.h"
-#include "ui/UIPunchRotationAnim.h"
-#include "ui/UIRotate.h"
-#include "ui/UIScaleAnim.h"
-#include "ui/UIimageShowAndFade.h"
+#include "runtime/MySuperInvoke.h"
+#include "ui/tweens/UIFadeAnim.h"
+#include "ui/tweens/UIFrameAnim.h"
+#include "ui/tweens/UIJumpAnim.h"
+#include "ui/tweens/UILoopRotateAnim.h"
+#include "ui/tweens/UIMoveAnim.h"
+#include "ui/tweens/UIPunchRotationAnim.h"
+#include "ui/tweens/UIRotate.h"
+#include "ui/tweens/UIScaleAnim.h"
+#include "ui/tweens/UIimageShowAndFade.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // re-parenting, the message at the end, and the endless loop.
 #include "results_fixture.h"
 
-#include "ui/UIMovePath.h"
+#include "ui/tweens/UIMovePath.h"
 
 namespace fltest {
 namespace {

@@ -5,13 +5,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "interaction/PointerDown.h"
-#include "ui/ProgressBar.h"
-#include "ui/ProgressBarDisplay.h"
-#include "ui/TitleDisplay.h"
-#include "ui/UILongTimeReminder.h"
-#include "ui/ViewItemDisplay.h"
-#include "ui/WaitView.h"
+#include "runtime/touch/PointerDown.h"
+#include "ui/results/ProgressBar.h"
+#include "ui/results/ProgressBarDisplay.h"
+#include "ui/results/TitleDisplay.h"
+#include "ui/tweens/UILongTimeReminder.h"
+#include "ui/views/ViewItemDisplay.h"
+#include "ui/results/WaitView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "results_fixture.h"
 
-#include "ui/ArrayTools.h"
+#include "ui/helpers/ArrayTools.h"
 
 namespace fltest {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
-#include "shell/runtime/UIInteractiveItem.h"
+#include "runtime/steps/UIInteractiveItem.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // badges, and two bars compared.
 #include "results_fixture.h"
 
-#include "ui/Scoreboard.h"
+#include "ui/results/Scoreboard.h"
 
 namespace fltest {
 namespace {

@@ -2,11 +2,11 @@
 // out, showing; and the scripted-animation base.
 #include "results_fixture.h"
 
-#include "shell/runtime/UIInteractiveManager.h"
-#include "ui/UIAnimBase.h"
-#include "ui/UIItemFade.h"
-#include "ui/UIItemScale.h"
-#include "ui/UIPosReset.h"
+#include "runtime/steps/UIInteractiveManager.h"
+#include "ui/tweens/UIAnimBase.h"
+#include "ui/tweens/UIItemFade.h"
+#include "ui/tweens/UIItemScale.h"
+#include "ui/tweens/UIPosReset.h"
 
 namespace fltest {
 

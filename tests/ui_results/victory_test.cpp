@@ -6,13 +6,13 @@
 #include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
-#include "interaction/effects/ParticleTemplates.h"
-#include "shell/MySceneLoader.h"
-#include "shell/runtime/DestroyByTime.h"
-#include "ui/UiBuild.h"
-#include "ui/ViewDisplay.h"
-#include "ui/VictoryView.h"
-#include "ui/VictoryViewTemplate.h"
+#include "effects/ParticleTemplates.h"
+#include "shell/loader/MySceneLoader.h"
+#include "runtime/DestroyByTime.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/results/VictoryView.h"
+#include "ui/results/VictoryViewTemplate.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Playing animation descriptions on one element: the presets' start states,
 // where moves come from, which tween a composite playback hands back, and
 // the instant and State forms.
-#include "ui/DefaultUIAnim.h"
-#include "ui/ItemInfo.h"
-#include "ui/UIAnimatorSample.h"
+#include "ui/views/DefaultUIAnim.h"
+#include "ui/views/ItemInfo.h"
+#include "ui/views/UIAnimatorSample.h"
 #include "views_fixture.h"
 
 using namespace fl;

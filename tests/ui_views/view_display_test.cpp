@@ -3,9 +3,9 @@
 // the way back, missing tweens, nested panels and their colliders.
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/box_collider2d.h"
-#include "ui/ViewController.h"
-#include "ui/ViewDisplay.h"
-#include "ui/ViewItemDisplay.h"
+#include "ui/views/ViewController.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 #include "views_fixture.h"
 
 #include <functional>

@@ -4,9 +4,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/ui/canvas.h"
-#include "ui/DefaultUIAnim.h"
-#include "ui/ViewDisplay.h"
-#include "ui/ViewItemDisplay.h"
+#include "ui/views/DefaultUIAnim.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 #include "views_fixture.h"
 
 #include <functional>

@@ -1,7 +1,0 @@
-#include "interaction/DataInt.h"
-
-namespace fl {
-
-FL_REGISTER_COMPONENT(DataInt) {}
-
-}  // namespace fl

@@ -1,7 +1,0 @@
-#include "interaction/MyLayerMask.h"
-
-namespace fl {
-
-physics2d::LayerMask MyLayerMask::Get(std::string_view layerName) { return physics2d::layerMask({layerName}); }
-
-}  // namespace fl

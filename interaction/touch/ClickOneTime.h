@@ -1,0 +1,63 @@
+#pragma once
+// A sequence step that waits for a tap on the moved object: a click of its
+// button (added when missing), or with IsPointerDown already the press (its
+// PointerDown, added when missing). With oneTimeFinish the first tap
+// completes the step, so a second tap does nothing; otherwise every tap only
+// sends clickEvent.
+//
+// While the step is current:
+//  - with isActivationManager, the object hides (fades out over 0.2 s) while
+//    `manager` plays and shows again when it does not: a button that starts
+//    another sequence steps aside while that sequence runs;
+//  - when guideInfo is set and nobody has tapped for 5 s, the guide reminds
+//    the player, again every 5 s; a finger held after a press counts as
+//    still tapping until it is lifted.
+#include "engine/core/event_list.h"
+#include "interaction/touch/GuideInfo.h"
+#include "runtime/MyMessage.h"
+#include "runtime/steps/UIInteractiveItem.h"
+#include "runtime/steps/UIInteractiveManager.h"
+
+namespace fl {
+
+class ClickOneTime : public UIInteractiveItem {
+    FL_COMPONENT(ClickOneTime, UIInteractiveItem)
+
+    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kGuideAfter = 5.0f;
+
+    // Wait for the press rather than for a whole click.
+    bool IsPointerDown = false;
+    // Pressed and not yet released (presses only).
+    bool isClicked = false;
+    // The first tap completes the step.
+    bool oneTimeFinish = true;
+    // Sent on every tap.
+    MyMessage clickEvent;
+    // Hide while `manager` plays, show otherwise.
+    bool isActivationManager = false;
+    Handle<UIInteractiveManager> manager;
+    // Game time of the last tap (or of the step starting, or of the last reminder).
+    float lastClickTime = 1.0f;
+    GuideInfo guideInfo;
+
+    // The moved object gets an invisible picture to be tapped on when it has none.
+    void Init() override;
+    void SetEnable(bool value) override;
+    // A tap (also callable by name as "Click").
+    void Click();
+
+    void update() override;
+    void remapAfterClone(const CloneMap& map) override;
+
+private:
+    void connect();
+    void disconnect();
+    void fadeForManager();
+
+    Handle<Component> m_source;  // the PointerDown or Button listened to
+    ListenerId m_listener = 0;
+    int m_shownFor = -1;  // the look last asked for while activating: 1 shown, 0 hidden, -1 none yet
+};
+
+}  // namespace fl

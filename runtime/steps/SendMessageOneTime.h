@@ -1,0 +1,17 @@
+#pragma once
+// A sequence step that sends one message (myMessage) and completes at once.
+#include "runtime/MyMessage.h"
+#include "runtime/steps/UIInteractiveItem.h"
+
+namespace fl {
+
+class SendMessageOneTime : public UIInteractiveItem {
+    FL_COMPONENT(SendMessageOneTime, UIInteractiveItem)
+
+    MyMessage myMessage;
+
+    void Play() override;
+    void remapAfterClone(const CloneMap& map) override;
+};
+
+}  // namespace fl
