@@ -1,6 +1,7 @@
 // PNG and SVG reading and writing for pictures, through SDL_image.
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_size.h"
 #include "engine/render/sdl_picture.h"
 
 #include <SDL.h>
@@ -65,9 +66,13 @@ SDL_Surface* surfaceOf(const Picture& picture) {
                                               SDL_PIXELFORMAT_RGBA32);
 }
 
-}  // namespace
+std::string describeBytes(const char* kind, std::size_t size) {
+    return std::string("a ") + kind + " of " + std::to_string(size) + " bytes";
+}
 
-std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes) {
+// `what` names the bytes in the log: the file they come from, or their size.
+std::optional<Picture> decodePngNamed(std::span<const std::uint8_t> bytes, const std::string& what) {
+    if (auto size = declaredPngSize(bytes); size && !pictureSizeAllowed(*size, what)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw || !IMG_isPNG(rw)) {
         if (rw) SDL_RWclose(rw);
@@ -83,13 +88,55 @@ std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes) {
     return pictureFromSurface(surface);
 }
 
+std::optional<Picture> rasteriseSvgNamed(std::span<const std::uint8_t> bytes, float scale, const std::string& what) {
+    if (!(scale > 0.0f) || scale > 64.0f) {
+        log::error("SVG scale {} refused", scale);
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw || !IMG_isSVG(rw)) {
+        if (rw) SDL_RWclose(rw);
+        log::error("SVG rasterise failed: the {} bytes are not an SVG", bytes.size());
+        return std::nullopt;
+    }
+    // The size is read and checked first, and the drawing is rasterised at
+    // exactly that size, so nothing larger is ever allocated.
+    std::optional<PictureSize> size = declaredSvgSize(bytes);
+    if (!size) {
+        SDL_RWclose(rw);
+        log::error("{} refused: it declares no size (width and height, or a viewBox)", what);
+        return std::nullopt;
+    }
+    size->width *= scale;
+    size->height *= scale;
+    if (!pictureSizeAllowed(*size, what)) {
+        SDL_RWclose(rw);
+        return std::nullopt;
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(size->width)));
+    const int h = std::max(1, static_cast<int>(std::lround(size->height)));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!surface) {
+        log::error("SVG rasterise failed: {}", IMG_GetError());
+        return std::nullopt;
+    }
+    return pictureFromSurface(surface);
+}
+
+}  // namespace
+
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes) {
+    return decodePngNamed(bytes, describeBytes("PNG", bytes.size()));
+}
+
 std::optional<Picture> loadPng(const std::string& file) {
     auto bytes = readFile(file);
     if (!bytes) {
         log::error("PNG \"{}\" cannot be read", file);
         return std::nullopt;
     }
-    auto picture = decodePng(*bytes);
+    auto picture = decodePngNamed(*bytes, "PNG \"" + file + "\"");
     if (!picture) log::error("PNG \"{}\" is damaged", file);
     return picture;
 }
@@ -138,33 +185,7 @@ bool savePng(const Picture& picture, const std::string& file) {
 }
 
 std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale) {
-    if (!(scale > 0.0f) || scale > 64.0f) {
-        log::error("SVG scale {} refused", scale);
-        return std::nullopt;
-    }
-    auto open = [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
-    SDL_RWops* rw = open();
-    if (!rw || !IMG_isSVG(rw)) {
-        if (rw) SDL_RWclose(rw);
-        log::error("SVG rasterise failed: the {} bytes are not an SVG", bytes.size());
-        return std::nullopt;
-    }
-    // The declared size first; a scaled picture is rasterised again at the larger size.
-    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    if (surface && scale != 1.0f) {
-        int w = std::max(1, static_cast<int>(std::lround(surface->w * scale)));
-        int h = std::max(1, static_cast<int>(std::lround(surface->h * scale)));
-        SDL_FreeSurface(surface);
-        rw = open();
-        surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-        if (rw) SDL_RWclose(rw);
-    }
-    if (!surface) {
-        log::error("SVG rasterise failed: {}", IMG_GetError());
-        return std::nullopt;
-    }
-    return pictureFromSurface(surface);
+    return rasteriseSvgNamed(bytes, scale, describeBytes("SVG", bytes.size()));
 }
 
 std::optional<Picture> loadSvg(const std::string& file, float scale) {
@@ -173,7 +194,7 @@ std::optional<Picture> loadSvg(const std::string& file, float scale) {
         log::error("SVG \"{}\" cannot be read", file);
         return std::nullopt;
     }
-    auto picture = rasteriseSvg(*bytes, scale);
+    auto picture = rasteriseSvgNamed(*bytes, scale, "SVG \"" + file + "\"");
     if (!picture) log::error("SVG \"{}\" is damaged", file);
     return picture;
 }
