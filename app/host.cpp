@@ -13,6 +13,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/tween/control.h"
@@ -44,6 +45,9 @@ Host::Host(const Options& options) : m_options(options) {
         setDataFolders(m_options.dataDir, (std::filesystem::path(m_options.dataDir) / "cache").string());
         prefs().reopen(persistentDataPath());
     }
+    setPictureCacheFolder(m_options.pictureCache.empty()
+                              ? (std::filesystem::path(temporaryCachePath()) / "pictures").string()
+                              : m_options.pictureCache);
     screen().setSize(m_options.width, m_options.height);
     if (m_options.headless) {
         m_renderer = createHeadlessRenderer(m_options.width, m_options.height);

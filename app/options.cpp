@@ -44,7 +44,8 @@ std::string usage() {
          "  --seconds S         stop after S seconds\n"
          "  --lang zh|en        language of the texts\n"
          "  --assets DIR        look for assets in DIR first\n"
-         "  --scene NAME        start in this scene (game or demo scene)\n";
+         "  --scene NAME        start in this scene (game or demo scene)\n"
+         "  --picture-cache DIR keep rasterised pictures in DIR\n";
     for (const auto& e : extras()) {
         std::string left = "--" + e.name + " " + e.valueName;
         o << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << e.help << "\n";
@@ -86,6 +87,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.assets)) return fail("--assets needs a folder");
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
+        } else if (a == "--picture-cache") {
+            if (!value(o.pictureCache) || o.pictureCache.empty()) return fail("--picture-cache needs a folder");
         } else if (a == "--lang") {
             if (!value(o.lang) || (o.lang != "zh" && o.lang != "en")) return fail("--lang takes zh or en");
         } else if (a == "--frames") {

@@ -19,6 +19,7 @@ struct Options {
     std::string assets;    // extra asset folder searched first
     std::string lang;      // "zh" or "en"; empty: from the system
     std::string scene;     // first scene (default: the first of the build list)
+    std::string pictureCache;  // folder of rasterised pictures (default: "pictures" in the cache folder)
     int frames = -1;       // stop after this many frames
     float seconds = -1;    // stop after this much game time (headless) or real time
     bool help = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/picture_cache.h"
 
 #include <map>
 #include <set>
@@ -59,7 +60,7 @@ Sprite loadSprite(const std::string& path, float scale) {
         c.missing.insert(path);
         return Sprite();
     }
-    std::optional<Picture> picture = found->svg ? loadSvg(found->file, scale) : loadPng(found->file);
+    std::optional<Picture> picture = found->svg ? loadSvgCached(found->file, scale) : loadPng(found->file);
     if (!picture || picture->empty()) {
         log::warn("sprite \"{}\" cannot be read: it draws nothing", path);
         c.missing.insert(path);

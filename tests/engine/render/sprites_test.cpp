@@ -1,9 +1,13 @@
 #include "engine/core/log.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprites.h"
 #include "render_test_util.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace fl {
 namespace {
@@ -94,6 +98,27 @@ TEST_F(Sprites, PartsOfOnePictureShareIt) {
     // Smooth scaling blends neighbouring pixels a little; the colours are those of the part.
     EXPECT_TRUE(near(frame.pixel(5, 5), Rgba8{0, 0, 255, 255}, 40));     // palette (2,0)
     EXPECT_TRUE(near(frame.pixel(15, 15), Rgba8{255, 255, 0, 255}, 40));  // palette (3,1)
+}
+
+TEST_F(Sprites, SvgSpritesAreKeptInThePictureCache) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fl-sprites-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    setPictureCacheFolder(pattern);
+    Sprite first = loadSprite("test/red_square");
+    ASSERT_FALSE(first.empty());
+    std::size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(pattern)) files += e.path().extension() == ".pic";
+    EXPECT_EQ(files, 1u);
+    // A later run (a cleared sprite cache) reads the stored pixels back.
+    clearSpriteCache();
+    Sprite second = loadSprite("test/red_square");
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second.picture, first.picture);
+    EXPECT_TRUE(std::equal(first.picture->bytes().begin(), first.picture->bytes().end(),
+                           second.picture->bytes().begin(), second.picture->bytes().end()));
+    EXPECT_EQ(log::count("damaged"), 0u);
+    setPictureCacheFolder({});
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace
