@@ -103,6 +103,7 @@ bool Host::pumpWindowEvents() {
 }
 
 void Host::frame() {
+    ++m_frames;
     float dt = m_step;
     if (!m_options.headless) {
         std::uint64_t now = SDL_GetTicks64();
@@ -183,6 +184,9 @@ int Host::run() {
             elapsed += m_options.headless ? m_step : Time::unscaledDeltaTime();
         }
     }
+    // Headless runs step fixed frames: what game time they covered (the
+    // play-script benchmark reads it).
+    if (m_options.headless) log::info("ran {} frames, {:.3f} s of game time", m_frames, m_frames * double(m_step));
     if (!m_options.shot.empty() && !writeShot(m_options.shot)) status = status ? status : 1;
     if (!m_options.dump.empty()) {
         std::FILE* f = std::fopen(m_options.dump.c_str(), "w");

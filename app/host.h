@@ -35,6 +35,7 @@ private:
     std::uint64_t m_lastTicks = 0;
     bool m_startFailed = false;
     bool m_frameDrawn = false;  // the renderer holds a picture of the current state
+    std::uint64_t m_frames = 0;  // frames stepped so far
 };
 
 }  // namespace fl::app

@@ -1,0 +1,104 @@
+// The whole set of play scripts (tests/play) as the play-through tests run
+// them, one new game process each, on a warm picture cache: simulated seconds
+// (the game time the runs report) per wall second, with the scripts' shots
+// and without them (a copy of each script without its `shot` lines).
+#include "run_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bench_run;
+namespace fs = std::filesystem;
+
+struct Script {
+    std::string file;
+    std::vector<std::string> options;  // from its "#!" lines
+};
+
+std::vector<Script> scripts(const std::string& work, bool withShots) {
+    std::vector<Script> out;
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(FAIRYLAND_PLAY_DIR))
+        if (e.path().extension() == ".play") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    int n = 0;
+    for (const fs::path& f : files) {
+        Script s;
+        std::ifstream in(f);
+        std::ostringstream kept;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("#!", 0) == 0) {
+                std::istringstream words(line.substr(2));
+                for (std::string w; words >> w;) s.options.push_back(w);
+            }
+            std::istringstream first(line);
+            std::string word;
+            first >> word;
+            if (!withShots && word == "shot") continue;
+            kept << line << "\n";
+        }
+        s.file = work + "/" + std::to_string(n++) + "-" + f.filename().string();
+        std::ofstream(s.file) << kept.str();
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+double gameSeconds(const std::string& output) {
+    static const std::regex re(R"(([0-9.]+) s of game time)");
+    std::smatch m;
+    return std::regex_search(output, m, re) ? std::stod(m[1]) : 0;
+}
+
+void playScripts(benchmark::State& state, bool withShots) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string work = freshFolder(withShots ? "play-shots" : "play");
+    const std::vector<Script> set = scripts(work, withShots);
+    auto runAll = [&](double& simulated, double& wall) {
+        simulated = wall = 0;
+        for (const Script& s : set) {
+            std::vector<std::string> args = {FAIRYLAND_GAME, "--headless", "--script", s.file};
+            args.insert(args.end(), s.options.begin(), s.options.end());
+            args.insert(args.end(), {"--data-dir", work + "/data", "--fresh", "--picture-cache", work + "/pictures",
+                                     "--shot-dir", work + "/shots"});
+            Run r = runProgram(args, work + "/out.txt");
+            if (!r.ok) return false;
+            simulated += gameSeconds(r.output);
+            wall += r.seconds;
+        }
+        return true;
+    };
+    double simulated = 0, wall = 0;
+    if (!runAll(simulated, wall)) {  // warms the picture cache
+        state.SkipWithError("a play script failed");
+        return;
+    }
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        if (!runAll(simulated, wall)) {
+            state.SkipWithError("a play script failed");
+            return;
+        }
+        state.SetIterationTime(wall);
+        ratios.push_back(simulated / wall);
+    }
+    state.counters["scripts"] = static_cast<double>(set.size());
+    state.counters["simulated_s"] = simulated;
+    state.counters["x_real_time"] = median(ratios);
+}
+
+BENCHMARK_CAPTURE(playScripts, without_shots, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playScripts, with_shots, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
