@@ -1,0 +1,7 @@
+#include "dressup/controller/PictureReveal.h"
+
+namespace fl {
+
+FL_REGISTER_COMPONENT(PictureReveal) {}
+
+}  // namespace fl
