@@ -30,8 +30,9 @@ class Collider2D : public Component {
 
     // Moves the shape within the object's local space.
     Vec2 offset;
-    // A sensing area rather than a solid part. Queries and overlaps treat both
-    // kinds alike; listeners read it to tell them apart.
+    // A sensing area rather than a solid part (a drop target, a rub area).
+    // Queries take it or leave it as their filter says (physics2d.h);
+    // overlap listeners hear both kinds and read it to tell them apart.
     bool isTrigger = false;
 
     // The object's collision layer (GameObject::layer).

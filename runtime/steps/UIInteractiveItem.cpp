@@ -39,6 +39,24 @@ void UIInteractiveItem::NextStep() {
     log::warn("{} ({}): NextStep has no step sequence on its object or above it", name(), typeName());
 }
 
+UIInteractiveManager* UIInteractiveItem::Sequence() const {
+    return gameObject().getComponentInParent<UIInteractiveManager>(true);
+}
+
+bool UIInteractiveItem::IsCurrentStep() const {
+    const UIInteractiveManager* sequence = Sequence();
+    return sequence && sequence->isPlaying() && sequence->CurrentStep() == this;
+}
+
+bool UIInteractiveItem::NextStepWhileCurrent() {
+    if (!IsCurrentStep()) {
+        log::debug("{} ({}): the sequence has already moved on; not moving it again", name(), typeName());
+        return false;
+    }
+    NextStep();
+    return true;
+}
+
 void UIInteractiveItem::remapAfterClone(const CloneMap& map) { InteractiveItem = map.remap(InteractiveItem); }
 
 }  // namespace fl

@@ -13,6 +13,11 @@
 //                      object or above it plays its next step)
 //
 // Each of the four is callable by name.
+//
+// A step that tells the level it is done (a notice) and also moves its
+// sequence on itself (after a glide, say) ends with NextStepWhileCurrent():
+// when the level has already pushed the sequence on in answer to the notice,
+// or the step already did, the sequence moves on once, not twice.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -35,6 +40,14 @@ class UIInteractiveItem : public Component {
     virtual void SetEnable(bool value);
     virtual void Play();
     virtual void NextStep();
+
+    // The nearest sequence on this object or above it (null when none).
+    class UIInteractiveManager* Sequence() const;
+    // Whether that sequence is playing this step right now.
+    bool IsCurrentStep() const;
+    // NextStep(), only while this step is the current one of its sequence;
+    // false (and nothing moves) once the sequence has gone on without it.
+    bool NextStepWhileCurrent();
 
     void remapAfterClone(const CloneMap& map) override;
 };

@@ -73,6 +73,8 @@ class UIInteractiveManager : public Component {
     void OnTap();
 
     bool isPlaying() const { return currentIndex != -1 && currentIndex < stepCount(); }
+    // The step being played (null when the sequence is not playing).
+    UIInteractiveItem* CurrentStep() const { return isPlaying() ? step(currentIndex) : nullptr; }
     bool UseMark() const { return MarkWhenFinish || MarkWhenCall; }
 
     void remapAfterClone(const CloneMap& map) override;

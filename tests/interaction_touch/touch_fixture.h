@@ -49,11 +49,6 @@ struct TouchTest : GameTest, Finger<TouchTest> {
 
     static fl::Vec2 onScreen(const fl::GameObject* o) { return screenCenter(o); }
 
-    static int soundCount(const std::string& name) {
-        int n = 0;
-        for (const std::string& s : sounds()) n += s == name;
-        return n;
-    }
 };
 
 inline void expectNear(fl::Vec3 a, fl::Vec3 b, const std::string& what = {}, float eps = 1e-3f) {

@@ -5,6 +5,8 @@
 #include "runtime/steps/SendEventOneTime.h"
 #include "runtime/steps/SendMessageOneTime.h"
 #include "runtime/steps/UIInteractiveManager.h"
+#include "runtime/steps/UIInteractiveTriggerItem.h"
+#include "runtime/steps/MarkFlight.h"
 
 namespace fltest {
 
@@ -286,6 +288,36 @@ TEST_F(SequenceTest, TheMarkIsHiddenAtStartUpAndShownTwoSecondsAfterFinishing) {
     EXPECT_FALSE(log::contains("mark"));
 }
 
+TEST_F(SequenceTest, AMarkKeptForTheCallWaitsForShowMarkAndFliesFromWhereItIsAsked) {
+    GameObject* tick;
+    {
+        Engine::BuildScope scope;
+        tick = GameObject::create("Tick");
+        tick->transform().setPosition({4, 1, 0});
+        makeTool({"one"});
+        sequence->MarkWhenCall = true;
+        sequence->mark = tick;
+    }
+    std::vector<std::string> flights;
+    mark_flight::setFlight([&](const Vec3* start, Vec3 end) {
+        flights.push_back((start ? std::to_string(static_cast<int>(start->x)) : std::string("-")) + ">" +
+                          std::to_string(static_cast<int>(end.x)));
+    });
+    frame();
+    EXPECT_FALSE(tick->activeSelf());
+    steps[0]->NextStep();
+    engine.advance(3.0f);
+    EXPECT_FALSE(tick->activeSelf()) << "finishing does not show a mark kept for the call";
+    EXPECT_TRUE(flights.empty());
+    sequence->ShowMark(Vec3{-2, 0, 0});
+    EXPECT_EQ(flights, (std::vector<std::string>{"-2>4"}));
+    engine.advance(2.1f);
+    EXPECT_TRUE(tick->activeSelf());
+    sequence->ShowMark();
+    EXPECT_EQ(flights, (std::vector<std::string>{"-2>4", "->4"}));
+    mark_flight::setFlight({});
+}
+
 TEST_F(SequenceTest, AMissingMarkIsReportedAndTheSequenceStillFinishes) {
     {
         Engine::BuildScope scope;
@@ -337,6 +369,60 @@ TEST_F(SequenceTest, FinishingWithAMissingStarStillFinishes) {
     steps[0]->NextStep();
     EXPECT_TRUE(sequence->isFinish);
     EXPECT_TRUE(log::contains("Particle/Star"));
+}
+
+TEST_F(SequenceTest, AStepThatAlsoTellsTheLevelMovesItsSequenceOnOnce) {
+    // The level answers the step's notice by pushing the sequence on; the
+    // step's own completion after that must not push it a second time.
+    makeTool({"drag", "effect", "leave"});
+    frame();
+    sequence->PlayNext();  // the level's answer
+    EXPECT_FALSE(steps[0]->IsCurrentStep());
+    EXPECT_TRUE(steps[1]->IsCurrentStep());
+    EXPECT_FALSE(steps[0]->NextStepWhileCurrent());
+    EXPECT_EQ(sequence->currentIndex, 1);
+    EXPECT_TRUE(steps[1]->NextStepWhileCurrent());
+    EXPECT_EQ(sequence->currentIndex, 2);
+    EXPECT_EQ(journal(), (Journal{"drag.Play", "effect.Play", "leave.Play"}));
+}
+
+TEST_F(SequenceTest, AStepOfAnIdleOrFinishedSequenceIsNotCurrent) {
+    makeTool({"one"}, false);
+    frame();
+    EXPECT_FALSE(steps[0]->IsCurrentStep());
+    EXPECT_FALSE(steps[0]->NextStepWhileCurrent());
+    EXPECT_EQ(sequence->currentIndex, -1);
+    sequence->Play();
+    EXPECT_TRUE(steps[0]->NextStepWhileCurrent());
+    EXPECT_TRUE(sequence->isFinish);
+    EXPECT_FALSE(steps[0]->NextStepWhileCurrent());
+}
+
+TEST_F(SequenceTest, ATriggerItemSendsItsNamedMessageAndWaitsLikeAnyStep) {
+    UIInteractiveTriggerItem* trigger = nullptr;
+    GameObject* receiver = nullptr;
+    {
+        Engine::BuildScope scope;
+        makeTool({"after"});
+        receiver = GameObject::create("Receiver");
+        receiver->addComponent<Probe>()->tag = "receiver";
+        trigger = GameObject::create("Trigger", tool)->addComponent<UIInteractiveTriggerItem>();
+        trigger->triggerGO = receiver;
+        trigger->transform().setAsFirstSibling();
+    }
+    frame();
+    EXPECT_TRUE(trigger->IsCurrentStep());
+    trigger->SendEvent();
+    EXPECT_EQ(journal(), (Journal{"receiver.Play"}));
+    EXPECT_TRUE(trigger->IsCurrentStep());
+    trigger->triggerEventName = "Nobody";
+    trigger->SendEvent();
+    EXPECT_TRUE(log::contains("message \"Nobody\" to \"Receiver\" had no receiver"));
+    trigger->NextStep();
+    EXPECT_EQ(journal(), (Journal{"receiver.Play", "after.Play"}));
+    trigger->triggerGO.reset();
+    trigger->SendEvent();  // nothing to send to: nothing happens
+    EXPECT_EQ(journal().size(), 2u);
 }
 
 }  // namespace

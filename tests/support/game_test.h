@@ -90,6 +90,12 @@ struct GameTest : ::testing::Test {
         for (const auto& e : rec.events(fl::audio::Recorded::Kind::Play)) names.push_back(e.name);
         return names;
     }
+    // How many times the named effect has played so far.
+    static int soundCount(const std::string& name) {
+        int n = 0;
+        for (const std::string& s : sounds()) n += s == name;
+        return n;
+    }
 };
 
 }  // namespace fltest

@@ -1,0 +1,74 @@
+#pragma once
+// A step in which the child holds a tool and touches goods with it, one
+// after another. While the finger is down the moved object (the tool)
+// follows it; each goods it touches (MyTriggerCheck) gets the hand's action
+// and then its own:
+//
+//   1 looking: the guide arrow points at the nearest goods still in play;
+//     the hand hears "AnimStop"
+//   2 the tool touched goods G: the hand hears "AnimPlay" (with G when
+//     sendTrigger2Hand; moved onto G + triggerPosOffset first when
+//     autoCloseToTrigger); nothing follows the finger for animTime
+//   3 G hears "AnimPlay", loses its collider and its TriggerActivation (it is
+//     never touched again, and is gone from the very next count);
+//     finishCheckMsg is sent (its receiver counts what remains); then 1 again
+//
+// Lifting the finger ends the step at any state (Cancel: a pending goods
+// reaction is dropped and the sequence moves on); with ClickStart the tool
+// also goes back to its slot (local (0, 0, 0)). A lift during the hand's
+// action is noticed only once the action is over.
+#include "interaction/drag/FollowStartType.h"
+#include "interaction/triggers/MyTriggerCheck.h"
+#include "runtime/MyMessage.h"
+#include "runtime/steps/UIInteractiveItem.h"
+
+#include <vector>
+
+namespace fl {
+
+class ItemTrigger : public UIInteractiveItem {
+    FL_COMPONENT(ItemTrigger, UIInteractiveItem)
+
+    bool isActive = false;
+    bool isAction = false;
+    FollowStartType followStartType = FollowStartType::AutoStart;
+    MyTriggerCheck myTriggerCheck;
+    int currentStep = 0;
+    // Goods that get the guide arrow while the step looks for goods.
+    std::vector<Handle<GameObject>> goodsList;
+    // Hears "AnimPlay" and "AnimStop".
+    Handle<GameObject> Hand;
+    // What the hand carries; the moved object unless set (kept for the carrying kit).
+    Handle<GameObject> HandContent;
+    float animTime = 0.2f;
+    MyMessage finishCheckMsg;
+    bool sendTrigger2Hand = false;
+    bool autoCloseToTrigger = false;
+    // UI units from the goods (x 0.01 into world units).
+    Vec3 triggerPosOffset;
+    // No effect.
+    bool IsInOrderTrigger = false;
+    // The goods being handled (empty when none).
+    Handle<GameObject> goods;
+
+    void Init() override;
+    void SetEnable(bool value) override;
+    void update() override;
+
+    void Cancel();
+    // Holding still (no following, no checks) until ActionEnd.
+    void ActionStart();
+    void ActionEnd();
+    void StartNewRound();
+    void ToStep1();
+    void ToStep3();
+
+    void remapAfterClone(const CloneMap& map) override;
+
+private:
+    void onTouched(GameObject* g);
+    void pointGuide();
+    void endGoodsGuides();
+};
+
+}  // namespace fl
