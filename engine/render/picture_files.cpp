@@ -1,4 +1,4 @@
-// PNG and SVG reading and writing for pictures, through SDL_image.
+// PNG and SVG reading for pictures, through SDL_image (PNG writing: png_write.cpp).
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_size.h"
@@ -23,47 +23,6 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& file) {
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
-}
-
-// An SDL stream that appends everything written to a byte vector.
-struct ByteSink {
-    std::vector<std::uint8_t>* bytes;
-    std::size_t pos = 0;
-};
-
-Sint64 sinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<ByteSink*>(rw->hidden.unknown.data1)->bytes->size()); }
-
-Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* s = static_cast<ByteSink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->pos)
-                                                                     : static_cast<Sint64>(s->bytes->size());
-    Sint64 to = base + offset;
-    if (to < 0) return -1;
-    s->pos = static_cast<std::size_t>(to);
-    return to;
-}
-
-size_t sinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* s = static_cast<ByteSink*>(rw->hidden.unknown.data1);
-    std::size_t n = size * count;
-    if (s->bytes->size() < s->pos + n) s->bytes->resize(s->pos + n);
-    std::memcpy(s->bytes->data() + s->pos, data, n);
-    s->pos += n;
-    return count;
-}
-
-int sinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-SDL_Surface* surfaceOf(const Picture& picture) {
-    // SDL only reads through this pointer while saving.
-    void* pixels = const_cast<std::uint8_t*>(picture.bytes().data());
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width(), picture.height(), 32, picture.width() * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 std::string describeBytes(const char* kind, std::size_t size) {
@@ -139,49 +98,6 @@ std::optional<Picture> loadPng(const std::string& file) {
     auto picture = decodePngNamed(*bytes, "PNG \"" + file + "\"");
     if (!picture) log::error("PNG \"{}\" is damaged", file);
     return picture;
-}
-
-std::vector<std::uint8_t> encodePng(const Picture& picture) {
-    std::vector<std::uint8_t> bytes;
-    if (picture.empty()) {
-        log::error("PNG encode refused: the picture is empty");
-        return bytes;
-    }
-    SDL_Surface* surface = surfaceOf(picture);
-    SDL_RWops* rw = surface ? SDL_AllocRW() : nullptr;
-    if (!rw) {
-        if (surface) SDL_FreeSurface(surface);
-        log::error("PNG encode failed: {}", SDL_GetError());
-        return bytes;
-    }
-    ByteSink sink{&bytes};
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = sinkSize;
-    rw->seek = sinkSeek;
-    rw->read = sinkRead;
-    rw->write = sinkWrite;
-    rw->close = sinkClose;
-    rw->hidden.unknown.data1 = &sink;
-    int rc = IMG_SavePNG_RW(surface, rw, 1);
-    SDL_FreeSurface(surface);
-    if (rc != 0) {
-        log::error("PNG encode failed: {}", IMG_GetError());
-        bytes.clear();
-    }
-    return bytes;
-}
-
-bool savePng(const Picture& picture, const std::string& file) {
-    std::vector<std::uint8_t> bytes = encodePng(picture);
-    if (bytes.empty()) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        log::error("PNG \"{}\" cannot be written", file);
-        return false;
-    }
-    return true;
 }
 
 std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale) {

@@ -140,6 +140,29 @@ TEST(PictureFiles, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(loaded->pixels(loaded->bounds()), original.pixels(original.bounds()));
 }
 
+TEST(PictureFiles, OpaquePicturesAreWrittenWithoutAlphaAndReadBackTheSame) {
+    // IHDR's colour type (byte 25): 2 is RGB, 6 is RGBA.
+    Picture frame(320, 180);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, Rgba8{std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y), 255});
+    Picture almost = frame;
+    almost.setPixel(319, 179, Rgba8{1, 2, 3, 254});
+    struct Case {
+        const char* what;
+        const Picture& picture;
+        int colourType;
+    } cases[] = {{"opaque", frame, 2}, {"one translucent pixel", almost, 6}, {"gradient", gradient(6, 5), 6}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> png = encodePng(c.picture);
+        ASSERT_GT(png.size(), 26u) << c.what;
+        EXPECT_EQ(png[25], c.colourType) << c.what;
+        std::optional<Picture> back = decodePng(png);
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(back->pixels(back->bounds()), c.picture.pixels(c.picture.bounds())) << c.what;
+    }
+}
+
 TEST(PictureFiles, DecodesAPngMadeElsewhere) {
     auto file = assets::find("sprites/test/palette.png");
     ASSERT_TRUE(file);
