@@ -29,6 +29,21 @@
 #include <filesystem>
 
 namespace fl::app {
+namespace {
+
+// --fresh: the game's store goes, everything else in the folder stays.
+void startWithoutProgress(const std::string& folder) {
+    std::vector<std::string> deleted = Prefs::deleteFiles(folder);
+    if (deleted.empty()) {
+        log::info("--fresh: no stored progress in {}; nothing removed", folder);
+        return;
+    }
+    std::string names;
+    for (const auto& d : deleted) names += (names.empty() ? "" : ", ") + d;
+    log::info("--fresh: removed the stored progress: {}", names);
+}
+
+}  // namespace
 
 Host::Host(const Options& options) : m_options(options) {
     MyAppLanguage::SetSystemLanguage(m_options.lang);
@@ -37,14 +52,10 @@ Host::Host(const Options& options) : m_options(options) {
         folders.insert(folders.begin(), m_options.assets);
         assets::setSearchFolders(folders);
     }
-    if (!m_options.dataDir.empty()) {
-        if (m_options.fresh) {
-            std::error_code ec;
-            std::filesystem::remove_all(m_options.dataDir, ec);
-        }
+    if (!m_options.dataDir.empty())
         setDataFolders(m_options.dataDir, (std::filesystem::path(m_options.dataDir) / "cache").string());
-        prefs().reopen(persistentDataPath());
-    }
+    if (m_options.fresh) startWithoutProgress(persistentDataPath());
+    prefs().reopen(persistentDataPath());
     setPictureCacheFolder(m_options.pictureCache.empty()
                               ? (std::filesystem::path(temporaryCachePath()) / "pictures").string()
                               : m_options.pictureCache);
@@ -189,11 +200,10 @@ int Host::run() {
     if (m_options.headless) log::info("ran {} frames, {:.3f} s of game time", m_frames, m_frames * double(m_step));
     if (!m_options.shot.empty() && !writeShot(m_options.shot)) status = status ? status : 1;
     if (!m_options.dump.empty()) {
-        std::FILE* f = std::fopen(m_options.dump.c_str(), "w");
-        if (f) {
-            std::string text = dumpTrees(scriptHost());
-            std::fwrite(text.data(), 1, text.size(), f);
-            std::fclose(f);
+        std::string error;
+        if (!writeDump(scriptHost(), m_options.dump, error)) {
+            log::error("--dump: {}", error);
+            status = status ? status : 1;
         }
     }
     return status;

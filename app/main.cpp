@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/log.h"
@@ -6,7 +7,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    fl::app::ParseResult parsed = fl::app::parseOptions(args);
+    fl::app::ParseResult parsed = fl::app::parseCommandLine(args);
     if (!parsed.options) {
         std::fprintf(stderr, "fairyland: %s\n\n%s", parsed.error.c_str(), fl::app::usage().c_str());
         return 2;

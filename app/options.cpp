@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 namespace fl::app {
@@ -34,14 +35,17 @@ std::string usage() {
     o << "Usage: fairyland [options]\n"
          "  --headless          run without a window, in fixed 1/60 s steps\n"
          "  --size WxH          screen size in pixels (default 1280x720)\n"
-         "  --data-dir DIR      folder for stored progress and settings\n"
-         "  --fresh             empty the data folder first\n"
-         "  --script FILE       follow a play script; exit 1 when a check fails\n"
+         "  --data-dir DIR      folder for stored progress and settings (default below)\n"
+         "  --fresh             start with no stored progress: removes the game's store\n"
+         "                      (prefs.sqlite and its -wal, -shm, -journal files) from\n"
+         "                      the data folder, and nothing else\n"
+         "  --script FILE       follow a play script (its \"#!\" lines add options);\n"
+         "                      exit 1 when a check fails\n"
          "  --shot FILE         write the last frame as PNG\n"
          "  --shot-dir DIR      folder for the play script's pictures\n"
          "  --dump FILE         write every loaded object tree at the end\n"
-         "  --frames N          stop after N frames\n"
-         "  --seconds S         stop after S seconds\n"
+         "  --frames N          stop after N frames (0 to 5184000)\n"
+         "  --seconds S         stop after S seconds (0 to 86400)\n"
          "  --lang zh|en        language of the texts\n"
          "  --assets DIR        look for assets in DIR first\n"
          "  --scene NAME        start in this scene (game or demo scene)\n"
@@ -50,7 +54,11 @@ std::string usage() {
         std::string left = "--" + e.name + " " + e.valueName;
         o << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ') << e.help << "\n";
     }
-    o << "  --help              this list\n";
+    o << "  --help              this list\n"
+         "\n"
+         "Progress and settings are stored in prefs.sqlite in the data folder:\n"
+         "--data-dir DIR, else $FAIRYLAND_DATA_DIR, else $XDG_DATA_HOME/fairyland\n"
+         "(by default ~/.local/share/fairyland).\n";
     return o.str();
 }
 
@@ -76,15 +84,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else if (a == "--script") {
-            if (!value(o.script)) return fail("--script needs a file");
+            if (!value(o.script) || o.script.empty()) return fail("--script needs a file");
         } else if (a == "--shot") {
-            if (!value(o.shot)) return fail("--shot needs a file");
+            if (!value(o.shot) || o.shot.empty()) return fail("--shot needs a file");
         } else if (a == "--shot-dir") {
-            if (!value(o.shotDir)) return fail("--shot-dir needs a folder");
+            if (!value(o.shotDir) || o.shotDir.empty()) return fail("--shot-dir needs a folder");
         } else if (a == "--dump") {
-            if (!value(o.dump)) return fail("--dump needs a file");
+            if (!value(o.dump) || o.dump.empty()) return fail("--dump needs a file");
         } else if (a == "--assets") {
-            if (!value(o.assets)) return fail("--assets needs a folder");
+            std::error_code ec;
+            if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a folder");
+            if (!std::filesystem::is_directory(o.assets, ec)) return fail("--assets: no folder " + o.assets);
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--picture-cache") {
@@ -94,17 +104,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (!value(v)) return fail("--frames needs a number");
             auto r = std::from_chars(v.data(), v.data() + v.size(), o.frames);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.frames < 0)
-                return fail("--frames needs a whole number of frames");
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.frames < 0 || o.frames > kMaxFrames)
+                return fail("--frames needs a whole number of frames from 0 to " + std::to_string(kMaxFrames));
         } else if (a == "--seconds") {
             if (!value(v)) return fail("--seconds needs a number");
-            try {
-                std::size_t used = 0;
-                o.seconds = std::stof(v, &used);
-                if (used != v.size() || !std::isfinite(o.seconds) || o.seconds < 0) throw std::invalid_argument(v);
-            } catch (...) {
-                return fail("--seconds needs a number of seconds");
-            }
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o.seconds);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(o.seconds) ||
+                o.seconds < 0 || o.seconds > kMaxSeconds)
+                return fail("--seconds needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds)));
         } else if (a.rfind("--", 0) == 0) {
             std::string name = a.substr(2);
             bool known = false;

@@ -6,12 +6,16 @@
 
 namespace fl::app {
 
+// The longest run --frames and --seconds may ask for: a day (at 60 frames a second).
+constexpr int kMaxFrames = 24 * 60 * 60 * 60;
+constexpr float kMaxSeconds = 24 * 60 * 60;
+
 struct Options {
     bool headless = false;
     int width = 1280;
     int height = 720;
     std::string dataDir;   // empty: the usual folder
-    bool fresh = false;    // start with an empty data folder (tests)
+    bool fresh = false;    // start with no stored progress (removes only the game's store)
     std::string script;    // play script to follow
     std::string shot;      // picture of the last frame
     std::string shotDir;   // folder for the script's relative shot names

@@ -22,14 +22,30 @@ bool isInteger(const std::string& s, int& out) {
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// A finite decimal number, the whole word.
 bool isNumber(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+// The lines of a script, without their line ends and without a UTF-8
+// byte-order mark at the start.
+std::vector<std::string> scriptLines(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    std::istringstream in{std::string(text)};
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+// Makes the folder a file is about to be written in.
+void makeParentFolder(const std::string& path) {
+    auto parentDir = std::filesystem::path(path).parent_path();
+    if (!parentDir.empty()) files::makeFolders(parentDir.string());
 }
 
 // Splits on spaces; "double quotes" keep spaces inside a word.
@@ -69,12 +85,9 @@ constexpr Arity kCommands[] = {
 }  // namespace
 
 ScriptResult parseScript(const std::string& text, std::vector<Command>& out) {
-    std::istringstream in(text);
-    std::string line;
     int n = 0;
-    while (std::getline(in, line)) {
+    for (std::string& line : scriptLines(text)) {
         ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::size_t hash = line.find('#');
         // A '#' inside quotes belongs to the text.
         if (hash != std::string::npos) {
@@ -108,6 +121,16 @@ ScriptResult parseScript(const std::string& text, std::vector<Command>& out) {
             return {false, n, "\"" + c.name + "\" takes " + std::to_string(a->min) +
                                   (a->max != a->min ? " to " + std::to_string(std::min(a->max, 9)) : "") + " arguments"};
         out.push_back(std::move(c));
+    }
+    return {};
+}
+
+ScriptResult scriptOptionWords(const std::string& text, std::vector<std::string>& out) {
+    int n = 0;
+    for (const std::string& line : scriptLines(text)) {
+        ++n;
+        if (!line.starts_with("#!") || (n == 1 && line.starts_with("#!/"))) continue;
+        if (!splitWords(line.substr(2), out)) return {false, n, "unclosed quote in the options"};
     }
     return {};
 }
@@ -183,8 +206,9 @@ bool PlayScript::exec(const Command& c, std::string& error) {
             out = fallback;
             return true;
         }
-        if (!isNumber(c.args[i], out) || out < 0) {
-            error = "\"" + c.args[i] + "\" is not a number of seconds";
+        if (!isNumber(c.args[i], out) || out < 0 || out > kMaxScriptSeconds) {
+            error = "\"" + c.args[i] + "\" is not a number of seconds from 0 to " +
+                    fmt::format("{}", kMaxScriptSeconds);
             return false;
         }
         return true;
@@ -355,8 +379,11 @@ bool PlayScript::exec(const Command& c, std::string& error) {
     }
     if (c.name == "set-pref") {
         int v;
+        float f;
         if (isInteger(c.args[1], v))
             prefs().setInt(c.args[0], v);
+        else if (c.args[1].find('.') != std::string::npos && isNumber(c.args[1], f))
+            prefs().setFloat(c.args[0], f);
         else
             prefs().setString(c.args[0], c.args[1]);
         return true;
@@ -368,20 +395,12 @@ bool PlayScript::exec(const Command& c, std::string& error) {
     }
     if (c.name == "shot") {
         std::string path = shotPath(c.args[0]);
-        std::error_code ec;
-        auto parentDir = std::filesystem::path(path).parent_path();
-        if (!parentDir.empty()) std::filesystem::create_directories(parentDir, ec);
+        makeParentFolder(path);
         if (m_host.shot && m_host.shot(path)) return true;
         error = "could not write picture " + path;
         return false;
     }
-    if (c.name == "dump") {
-        std::string path = shotPath(c.args[0]);
-        std::string text = dumpTrees(m_host);
-        if (files::writeText(path, text)) return true;
-        error = "could not write " + path;
-        return false;
-    }
+    if (c.name == "dump") return writeDump(m_host, shotPath(c.args[0]), error);
     error = "unknown command \"" + c.name + "\"";
     return false;
 }
@@ -415,6 +434,13 @@ std::string dumpTrees(const ScriptHost& host) {
     dumpScene(*e.activeScene(), "scene");
     dumpScene(e.persistentScene(), "kept across scenes");
     return out.str();
+}
+
+bool writeDump(const ScriptHost& host, const std::string& file, std::string& error) {
+    makeParentFolder(file);
+    if (files::writeText(file, dumpTrees(host))) return true;
+    error = "could not write " + file;
+    return false;
 }
 
 }  // namespace fl::app

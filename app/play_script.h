@@ -15,13 +15,18 @@
 //   expect-visible OBJ      active in the hierarchy with an effective alpha of at least 0.5
 //   expect-hidden OBJ       not visible (also when it does not exist)
 //   expect-pref KEY VALUE   the stored value (int when VALUE is an integer, float with a point, else text)
-//   set-pref KEY VALUE      stores an int when VALUE is an integer, else a text
+//   set-pref KEY VALUE      stores an int when VALUE is an integer, a float when it has a point, else a text
 //   expect-log TEXT         some log line since the run began contains TEXT (the rest of the line)
 //   shot FILE               writes the current frame as PNG (relative names go to the shot folder)
-//   dump FILE               writes every loaded object tree as text
+//   dump FILE               writes every loaded object tree as text (relative names go to the shot folder)
 //
-// Lines starting "#!" are comments to the game but give the play-through test
-// its game options (tests/CMakeLists.txt reads them): "#! --scene Demo_X".
+// Every number of seconds (S) is finite, from 0 to kMaxScriptSeconds; any
+// other is an error naming the line.
+//
+// Lines starting "#!" give the game options the script needs ("#! --scene
+// Demo_X --size 720x1280"); the game reads them when it is given the script,
+// and options on the command line win over them. A first line "#!/..." is an
+// ordinary interpreter line and ignored. A byte-order mark at the start is ignored.
 //
 // OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
 // anywhere in the loaded scenes, first in tree order (active objects first).
@@ -69,8 +74,14 @@ struct ScriptResult {
     std::string message;
 };
 
+constexpr float kMaxScriptSeconds = 3600.0f;
+
 // Splits a script into commands; a line that does not parse is a failure.
 ScriptResult parseScript(const std::string& text, std::vector<Command>& out);
+
+// The words of the script's "#!" option lines, in order; a line that does not
+// parse (an unclosed quote) is a failure naming it.
+ScriptResult scriptOptionWords(const std::string& text, std::vector<std::string>& out);
 
 class PlayScript {
 public:
@@ -93,5 +104,7 @@ private:
 
 // The object trees of every loaded scene, one object a line.
 std::string dumpTrees(const ScriptHost& host);
+// Writes dumpTrees() to `file` (making its folder); false with `error` set when it cannot.
+bool writeDump(const ScriptHost& host, const std::string& file, std::string& error);
 
 }  // namespace fl::app

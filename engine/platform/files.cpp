@@ -69,6 +69,23 @@ std::optional<Buffer> readWhole(const std::string& path) {
     return out;
 }
 
+// The temporary files of earlier writes of `path` that never finished (a
+// killed run leaves them): "<name>.tmp-" and the six letters mkstemp adds.
+void removeUnfinishedWrites(const std::string& path) {
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec)) {
+            std::error_code removed;
+            fs::remove(it->path(), removed);
+        }
+    }
+}
+
 }  // namespace
 
 bool exists(const std::string& path) {
@@ -87,6 +104,7 @@ bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
         log::error("files: cannot write to '{}': not a file name", path);
         return false;
     }
+    removeUnfinishedWrites(path);
     std::string temp = path + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {

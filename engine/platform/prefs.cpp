@@ -4,7 +4,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace fl {
 namespace {
@@ -15,6 +18,13 @@ const char* typeName(const PrefValue& v) {
         case 1: return "a float";
         default: return "a text";
     }
+}
+
+std::mutex g_gameStoreMutex;
+
+std::unique_ptr<Prefs>& gameStore() {
+    static std::unique_ptr<Prefs> store;
+    return store;
 }
 
 }  // namespace
@@ -31,10 +41,40 @@ Prefs::~Prefs() = default;
 
 void Prefs::reopen(const std::string& folder) {
     std::lock_guard lock(mutex_);
+    if (opened_ && folder == folder_) return;
     load(folder);
 }
 
+std::vector<std::string> Prefs::deleteFiles(const std::string& folder) {
+    {
+        // The game's store lets go of files it has open there first.
+        std::lock_guard lock(g_gameStoreMutex);
+        if (Prefs* game = gameStore().get()) {
+            std::lock_guard gameLock(game->mutex_);
+            if (game->opened_ && game->folder_ == folder) {
+                game->db_.reset();
+                game->values_.clear();
+                game->file_.clear();
+                game->opened_ = false;
+            }
+        }
+    }
+    const std::string file = (folder.ends_with('/') ? folder : folder + "/") + kFileName;
+    std::vector<std::string> deleted;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string path = file + suffix;
+        if (!files::exists(path)) continue;
+        if (std::remove(path.c_str()) == 0)
+            deleted.push_back(path);
+        else
+            log::error("prefs: cannot delete {}: {}", path, std::strerror(errno));
+    }
+    return deleted;
+}
+
 void Prefs::load(const std::string& folder) {
+    opened_ = true;
+    folder_ = folder;
     db_.reset();
     values_.clear();
     file_.clear();
@@ -133,7 +173,9 @@ std::string Prefs::filePath() const {
 }
 
 Prefs& prefs() {
-    static const std::unique_ptr<Prefs> store = Prefs::open(persistentDataPath());
+    std::lock_guard lock(g_gameStoreMutex);
+    std::unique_ptr<Prefs>& store = gameStore();
+    if (!store) store = Prefs::open(persistentDataPath());
     return *store;
 }
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fl {
 
@@ -29,9 +30,16 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
-    // Closes the current file and opens `folder`/prefs.sqlite in its place.
-    // References to this store stay valid.
+    // Closes the current file and opens `folder`/prefs.sqlite in its place
+    // (nothing happens when that folder is the one in use). References to this
+    // store stay valid.
     void reopen(const std::string& folder);
+
+    // Deletes the store in `folder` (prefs.sqlite and the journal files SQLite
+    // keeps beside it) and nothing else; the paths deleted. The game's store
+    // (prefs()) closes first when it has that folder open, and stays empty
+    // until it is reopened; other stores must not have it open.
+    static std::vector<std::string> deleteFiles(const std::string& folder);
 
     int getInt(std::string_view key, int fallback = 0) const;
     void setInt(std::string_view key, int value);
@@ -61,6 +69,8 @@ private:
     PrefMap values_;
     std::unique_ptr<PrefsDb> db_;
     std::string file_;
+    std::string folder_;  // the folder last opened
+    bool opened_ = false;
 };
 
 // The game's preferences, opened on persistentDataPath() the first time they

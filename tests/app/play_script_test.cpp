@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/options.h"
 #include "app/play_script.h"
 #include "engine/core/engine.h"
@@ -159,6 +160,17 @@ TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
         {"expect-log never written anywhere\n", 1, "no log line contains \"never written anywhere\""},
         {"wait-scene Other 0.2\n", 1, "scene \"Other\" not reached"},
         {"wait soon\n", 1, "\"soon\" is not a number of seconds"},
+        {"wait 0.1\nwait 1e30\n", 2, "\"1e30\" is not a number of seconds from 0 to 3600"},
+        {"wait inf\n", 1, "\"inf\" is not a number of seconds"},
+        {"wait nan\n", 1, "\"nan\" is not a number of seconds"},
+        {"wait -0.5\n", 1, "\"-0.5\" is not a number of seconds"},
+        {"wait 3600.5\n", 1, "\"3600.5\" is not a number of seconds"},
+        {"wait 0x10\n", 1, "\"0x10\" is not a number of seconds"},
+        {"move A nan\n", 1, "\"nan\" is not a number of seconds"},
+        {"rub A NAN\n", 1, "\"NAN\" is not a number of seconds"},
+        {"drag A B -inf\n", 1, "\"-inf\" is not a number of seconds"},
+        {"wait-scene Other 1e30\n", 1, "\"1e30\" is not a number of seconds"},
+        {"set-pref Volume 0.5\nexpect-pref Volume 0.25\n", 2, "stored \"Volume\" is \"0.5\", not \"0.25\""},
         {"jump A\n", 1, "unknown command \"jump\""},
         {"drag A\n", 1, "\"drag\" takes 2 to 3 arguments"},
         {"tap \"A\n", 1, "unclosed quote"},
@@ -172,6 +184,81 @@ TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
     }
 }
 
+TEST_F(PlayScriptTest, FloatsAreStoredAsFloatsAndComparedClosely) {
+    ScriptResult r = run("set-pref BGMVol 0.5\nexpect-pref BGMVol 0.5\nexpect-pref BGMVol 0.50001\n"
+                         "set-pref Level 2\nset-pref Name a.b\nset-pref Dot 1.\n");
+    ASSERT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
+    EXPECT_FLOAT_EQ(prefs().getFloat("BGMVol", -1), 0.5f);
+    EXPECT_EQ(prefs().getInt("Level", -1), 2);
+    EXPECT_EQ(prefs().getString("Name"), "a.b");
+    EXPECT_FLOAT_EQ(prefs().getFloat("Dot", -1), 1.0f);
+}
+
+TEST_F(PlayScriptTest, AByteOrderMarkIsIgnoredAndDumpMakesItsFolder) {
+    ScriptResult r = run("\xEF\xBB\xBFwait 0.1\ndump new/deeper/tree.txt\n");
+    ASSERT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
+    EXPECT_TRUE(std::filesystem::exists(dir / "new" / "deeper" / "tree.txt"));
+    for (const auto& f : std::filesystem::directory_iterator(dir / "new" / "deeper"))
+        EXPECT_EQ(f.path().filename(), "tree.txt") << "no temporary file is left beside it";
+}
+
+TEST(ScriptOptions, TheHashBangLinesGiveTheWordsInOrder) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"#! --scene Demo_X\nwait 1\n#!  --size 720x1280 \"--lang\"  zh\r\n", {"--scene", "Demo_X", "--size", "720x1280", "--lang", "zh"}},
+        {"#!/usr/bin/env fairyland\n#! --lang en\n", {"--lang", "en"}},
+        {"\xEF\xBB\xBF#! --fresh\n", {"--fresh"}},
+        {"# #! not at the start\nwait 1 #! nor here\n", {}},
+        {"#! --scene \"Demo X\"\n", {"--scene", "Demo X"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        ScriptResult r = scriptOptionWords(c.script, words);
+        EXPECT_TRUE(r.ok) << c.script;
+        EXPECT_EQ(words, c.words) << c.script;
+    }
+    std::vector<std::string> words;
+    ScriptResult r = scriptOptionWords("wait 1\n#! --scene \"Demo\n", words);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failedLine, 2);
+}
+
+TEST(ScriptOptions, TheGameReadsTheScriptsOptionsAndTheCommandLineWins) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fairyland-options-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto script = [&](const std::string& name, const std::string& text) {
+        std::ofstream((dir / name).string()) << text;
+        return (dir / name).string();
+    };
+    const std::string demo = script("demo.play", "#! --scene Demo_X --frames 5\n#! --lang zh\nwait 1\n");
+    ParseResult r = parseCommandLine({"--headless", "--script", demo, "--frames", "7"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->scene, "Demo_X");
+    EXPECT_EQ(r.options->lang, "zh");
+    EXPECT_EQ(r.options->frames, 7) << "the command line wins";
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->script, demo);
+
+    struct Bad {
+        std::vector<std::string> args;
+        std::string error;
+    } bad[] = {
+        {{"--script", script("nested.play", "#! --script other.play\n")}, "a script cannot name another script"},
+        {{"--script", script("size.play", "#! --size huge\n")}, "size.play: #! options: --size needs WxH"},
+        {{"--script", script("quote.play", "wait 1\n#! --scene \"X\n")}, "quote.play: line 2: unclosed quote"},
+        {{"--script", (dir / "missing.play").string()}, "missing.play: cannot be read"},
+        {{"--script", ""}, "--script needs a file"},
+    };
+    for (const Bad& b : bad) {
+        ParseResult p = parseCommandLine(b.args);
+        EXPECT_FALSE(p.options) << b.error;
+        EXPECT_NE(p.error.find(b.error), std::string::npos) << p.error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Options, ParseAndRefuse) {
     auto ok = parseOptions({"--headless", "--size", "720x1280", "--frames", "30", "--lang", "zh", "--seconds", "2.5"});
     ASSERT_TRUE(ok.options);
@@ -183,8 +270,17 @@ TEST(Options, ParseAndRefuse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "big"}, {"--size", "10x10"}, {"--frames", "-1"}, {"--frames"}, {"--lang", "fr"},
         {"--seconds", "x"}, {"--bogus"}, {"stray"},
+        {"--seconds", "1e30"}, {"--seconds", "inf"}, {"--seconds", "nan"}, {"--seconds", "-1"}, {"--seconds", ""},
+        {"--seconds", "86401"}, {"--seconds", " 2"}, {"--frames", "5184001"}, {"--frames", "99999999999"},
+        {"--script", ""}, {"--shot", ""}, {"--dump", ""}, {"--shot-dir", ""}, {"--assets", ""},
+        {"--assets", "/no/such/folder"},
     };
-    for (const auto& args : bad) EXPECT_FALSE(parseOptions(args).options) << args[0];
+    for (const auto& args : bad)
+        EXPECT_FALSE(parseOptions(args).options) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    auto limits = parseOptions({"--seconds", "86400", "--frames", "5184000", "--assets", "/tmp"});
+    ASSERT_TRUE(limits.options) << limits.error;
+    EXPECT_EQ(limits.options->assets, "/tmp");
+    EXPECT_NE(usage().find("FAIRYLAND_DATA_DIR"), std::string::npos) << "--help names where progress is kept";
     registerExtraOption({"ad", "NAME", "ad back-end"});
     auto extra = parseOptions({"--ad", "Google"});
     ASSERT_TRUE(extra.options);

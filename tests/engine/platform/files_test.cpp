@@ -44,6 +44,19 @@ TEST_F(FilesTest, BytesRoundTripExactly) {
     EXPECT_TRUE(empty->empty());
 }
 
+TEST_F(FilesTest, AWriteClearsTheTemporaryFilesAKilledWriteOfTheSameFileLeft) {
+    // What a run killed between making its temporary file and renaming it leaves.
+    for (const char* name : {"tree.txt.tmp-AbC123", "tree.txt.tmp-zzzzzz", "other.txt.tmp-AbC123",
+                             "tree.txt.tmp-short", "tree.txt.tmp-toolong1", "tree.txt.bak"})
+        ASSERT_TRUE(files::writeText(dir / name, "left over"));
+    ASSERT_TRUE(fs::create_directory(dir.path() + "/tree.txt.tmp-folder"));
+    ASSERT_TRUE(files::writeText(dir / "tree.txt", "the tree"));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::set<std::string>{"tree.txt", "other.txt.tmp-AbC123", "tree.txt.tmp-short", "tree.txt.tmp-toolong1",
+                                     "tree.txt.bak", "tree.txt.tmp-folder/"}));
+    EXPECT_EQ(files::readText(dir / "tree.txt"), "the tree");
+}
+
 TEST_F(FilesTest, ReadingAMissingFileGivesNothing) {
     EXPECT_FALSE(files::readBytes(dir / "missing"));
     EXPECT_FALSE(files::readText(dir / "missing"));

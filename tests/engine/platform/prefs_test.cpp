@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <filesystem>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -238,6 +240,43 @@ TEST_F(PrefsTest, ProcessStoreOpensInTheDataFolder) {
     EXPECT_EQ(p.filePath(), dir / "moved/prefs.sqlite");
     EXPECT_FALSE(p.has("opened"));
     fl::setDataFolders("", "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefsTest, DeletingTheStoreRemovesItsFilesAndNothingElse) {
+    open()->setInt("PassedLevel", 3);
+    for (const char* name : {"prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal", "prefs.sqlite.damaged-1",
+                             "prefs.sqlite.old", "notes.txt", "keep/prefs.sqlite"}) {
+        std::filesystem::create_directories(std::filesystem::path(dir / name).parent_path());
+        ASSERT_TRUE(fl::files::writeText(dir / name, "x"));
+    }
+    std::vector<std::string> deleted = Prefs::deleteFiles(dir.path());
+    std::sort(deleted.begin(), deleted.end());
+    EXPECT_EQ(deleted, (std::vector<std::string>{dir / "prefs.sqlite", dir / "prefs.sqlite-journal",
+                                                 dir / "prefs.sqlite-shm", dir / "prefs.sqlite-wal"}));
+    for (const char* kept : {"prefs.sqlite.damaged-1", "prefs.sqlite.old", "notes.txt", "keep/prefs.sqlite"})
+        EXPECT_TRUE(fl::files::exists(dir / kept)) << kept;
+    EXPECT_FALSE(open()->has("PassedLevel"));
+    EXPECT_TRUE(Prefs::deleteFiles(dir.path() + "/").size() == 1) << "only the file the open just made";
+    EXPECT_TRUE(Prefs::deleteFiles(dir / "no-such-folder").empty());
+}
+
+TEST_F(PrefsTest, ReopeningTheFolderInUseKeepsTheStoreAsItIs) {
+    auto p = open();
+    p->setInt("Stars", 2);
+    fl::log::clear();
+    p->reopen(dir.path());
+    EXPECT_FALSE(fl::log::contains("prefs: ")) << "opened once, logged once";
+    EXPECT_EQ(p->getInt("Stars"), 2);
+    fl::test::TempFolder other;
+    p->reopen(other.path());
+    EXPECT_TRUE(fl::log::contains("prefs: 0 keys from " + other / "prefs.sqlite"));
+    EXPECT_FALSE(p->has("Stars"));
+    p->reopen(dir.path());
+    EXPECT_EQ(p->getInt("Stars"), 2);
 }
 
 }  // namespace
