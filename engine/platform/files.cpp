@@ -3,10 +3,12 @@
 #include "engine/core/log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -69,20 +71,29 @@ std::optional<Buffer> readWhole(const std::string& path) {
     return out;
 }
 
-// The temporary files of earlier writes of `path` that never finished (a
-// killed run leaves them): "<name>.tmp-" and the six letters mkstemp adds.
+// A write's temporary file is "<name>.tmp-<process id>-" and the six letters
+// mkstemp adds, so that one left by a process that is gone (a killed run) can
+// be told from one another writer is filling at this moment.
+std::string temporaryPrefix(const std::string& name) { return name + ".tmp-"; }
+
+// Removes the temporary files of `path` whose writers are gone.
 void removeUnfinishedWrites(const std::string& path) {
     const fs::path target(path);
-    const std::string prefix = target.filename().string() + ".tmp-";
+    const std::string prefix = temporaryPrefix(target.filename().string());
     std::error_code ec;
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec)) {
-            std::error_code removed;
-            fs::remove(it->path(), removed);
-        }
+        if (!name.starts_with(prefix)) continue;
+        const char* digits = name.c_str() + prefix.size();
+        char* after = nullptr;
+        errno = 0;
+        const long pid = std::strtol(digits, &after, 10);
+        if (errno != 0 || after == digits || pid <= 0 || *after != '-' || std::strlen(after + 1) != 6) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer lives
+        std::error_code removed;
+        if (it->is_regular_file(removed)) fs::remove(it->path(), removed);
     }
 }
 
@@ -105,7 +116,7 @@ bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
         return false;
     }
     removeUnfinishedWrites(path);
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = temporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         log::error("files: cannot write {}: {}", path, std::strerror(errno));

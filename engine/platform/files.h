@@ -20,8 +20,8 @@ std::optional<std::string> readText(const std::string& path);
 // are flushed to the disk, and the temporary file is renamed over the target.
 // A reader (or a crash) sees the old content or the new one, never a mix. The
 // folder must exist. Returns false (and logs) on failure, leaving the old file.
-// Temporary files an earlier write of the same file left behind (a killed
-// run) are removed first. One writer a file at a time.
+// Temporary files an earlier write of the same file left behind when its
+// process was killed are removed first; those of writers still running stay.
 bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 bool writeText(const std::string& path, std::string_view text);
 

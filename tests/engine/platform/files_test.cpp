@@ -45,15 +45,20 @@ TEST_F(FilesTest, BytesRoundTripExactly) {
 }
 
 TEST_F(FilesTest, AWriteClearsTheTemporaryFilesAKilledWriteOfTheSameFileLeft) {
-    // What a run killed between making its temporary file and renaming it leaves.
-    for (const char* name : {"tree.txt.tmp-AbC123", "tree.txt.tmp-zzzzzz", "other.txt.tmp-AbC123",
-                             "tree.txt.tmp-short", "tree.txt.tmp-toolong1", "tree.txt.bak"})
-        ASSERT_TRUE(files::writeText(dir / name, "left over"));
-    ASSERT_TRUE(fs::create_directory(dir.path() + "/tree.txt.tmp-folder"));
+    // What runs killed between making their temporary file and renaming it
+    // leave (no process has a number that high), beside those of writers
+    // still at work: this process and the first one.
+    const std::string gone = "2147480000", alive = std::to_string(::getpid());
+    const std::set<std::string> left = {"tree.txt.tmp-" + gone + "-AbC123", "tree.txt.tmp-" + gone + "-zzzzzz"};
+    const std::set<std::string> kept = {"tree.txt.tmp-" + alive + "-AbC123", "tree.txt.tmp-1-AbC123",
+                                        "other.txt.tmp-" + gone + "-AbC123", "tree.txt.tmp-" + gone + "-short",
+                                        "tree.txt.tmp-AbC123", "tree.txt.bak"};
+    for (const auto& names : {left, kept})
+        for (const auto& name : names) ASSERT_TRUE(files::writeText(dir / name, "left over"));
     ASSERT_TRUE(files::writeText(dir / "tree.txt", "the tree"));
-    EXPECT_EQ(namesIn(dir.path()),
-              (std::set<std::string>{"tree.txt", "other.txt.tmp-AbC123", "tree.txt.tmp-short", "tree.txt.tmp-toolong1",
-                                     "tree.txt.bak", "tree.txt.tmp-folder/"}));
+    std::set<std::string> after = kept;
+    after.insert("tree.txt");
+    EXPECT_EQ(namesIn(dir.path()), after);
     EXPECT_EQ(files::readText(dir / "tree.txt"), "the tree");
 }
 
