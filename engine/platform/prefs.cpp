@@ -164,7 +164,12 @@ void Prefs::removeAll() {
 
 bool Prefs::persistent() const {
     std::lock_guard lock(mutex_);
-    return db_ != nullptr;
+    return db_ != nullptr && !db_->readOnly();
+}
+
+bool Prefs::readOnly() const {
+    std::lock_guard lock(mutex_);
+    return db_ != nullptr && db_->readOnly();
 }
 
 std::string Prefs::filePath() const {

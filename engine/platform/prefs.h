@@ -6,8 +6,9 @@
 // survives a crash or a killed process. Reads come from memory, cheap enough
 // for every frame. A key read with another type than it was stored with gives
 // the default. A damaged file is set aside and the game starts with empty
-// preferences; when the folder cannot be used at all, the preferences live in
-// memory for the run. Nothing here throws.
+// preferences; a file that can be read but not written is read, and changes
+// live in memory for the run; when the folder cannot be used at all, the
+// preferences live in memory for the run. Nothing here throws.
 #include "engine/platform/prefs_db.h"
 
 #include <memory>
@@ -53,8 +54,11 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    // False when the preferences are kept in memory only.
+    // False when changes are kept in memory only (also for a read-only store).
     bool persistent() const;
+    // The stored values were read from a file that cannot be written: they
+    // are shown, and changes last for this run only.
+    bool readOnly() const;
     // The file in use ("" in memory).
     std::string filePath() const;
 

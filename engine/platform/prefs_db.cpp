@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -84,6 +85,21 @@ bool readRow(sqlite3_stmt* s, PrefMap& rows) {
     return true;
 }
 
+// An SQLite URI for a file name, with `query` ("mode=ro").
+std::string uriOf(const std::string& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : file) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?" + query;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefsDb> PrefsDb::open(const std::string& file, PrefMap& rows) {
@@ -94,6 +110,15 @@ std::unique_ptr<PrefsDb> PrefsDb::open(const std::string& file, PrefMap& rows) {
         rows.clear();
         if (setAside(file)) outcome = db->tryOpen(file, rows);
     }
+    if (outcome == Outcome::Unusable && files::exists(file)) {
+        db->close();
+        rows.clear();
+        if (db->tryOpenReadOnly(file, rows)) outcome = Outcome::Ok;
+    }
+    if (outcome == Outcome::Ok && db->readOnly_)
+        log::warn("prefs: {} cannot be written; the stored progress is shown, but changes made in this run cannot "
+                  "be kept",
+                  file);
     if (outcome != Outcome::Ok) {
         db->close();
         rows.clear();
@@ -116,6 +141,7 @@ void PrefsDb::close() {
 
 PrefsDb::Outcome PrefsDb::tryOpen(const std::string& file, PrefMap& rows) {
     file_ = file;
+    readOnly_ = false;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -176,6 +202,11 @@ PrefsDb::Outcome PrefsDb::tryOpen(const std::string& file, PrefMap& rows) {
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) return failed("cannot read", rc);
     if (skipped > 0) log::warn("prefs: skipped {} unreadable entries in {}", skipped, file);
+    // SQLite opens a file it may not write read-only without a word.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        readOnly_ = true;
+        return Outcome::Ok;
+    }
 
     // A write-ahead log with full syncs: each commit is on the disk when the
     // write returns, and a killed process loses nothing that was written.
@@ -200,6 +231,40 @@ PrefsDb::Outcome PrefsDb::tryOpen(const std::string& file, PrefMap& rows) {
     return Outcome::Ok;
 }
 
+bool PrefsDb::tryOpenReadOnly(const std::string& file, PrefMap& rows) {
+    file_ = file;
+    readOnly_ = true;
+    // Read-only first, which also reads a write-ahead log left beside the
+    // file; where even that needs a write (no shared-memory file can be made
+    // in the folder), as an unchanging file.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        close();
+        rows.clear();
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(uriOf(file, query).c_str(), &db_, flags, nullptr) != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(db_, 1);
+        std::string kind;
+        int rc = sqlite3_exec(
+            db_, "SELECT type FROM sqlite_master WHERE name = 'prefs'",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "?";
+                return 0;
+            },
+            &kind, nullptr);
+        if (rc != SQLITE_OK) continue;
+        if (kind.empty()) return true;  // an empty store
+        sqlite3_stmt* select = nullptr;
+        if (kind != "table" || sqlite3_prepare_v2(db_, kSelect, -1, &select, nullptr) != SQLITE_OK) continue;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) readRow(select, rows);
+        sqlite3_finalize(select);
+        if (rc == SQLITE_DONE) return true;
+    }
+    close();
+    rows.clear();
+    readOnly_ = false;
+    return false;
+}
+
 bool PrefsDb::run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -210,6 +275,7 @@ bool PrefsDb::run(sqlite3_stmt* statement, std::string_view what, std::string_vi
 }
 
 bool PrefsDb::put(std::string_view key, const PrefValue& value) {
+    if (readOnly_) return false;
     sqlite3_bind_text(put_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_int(put_, 2, kInt);
@@ -226,10 +292,14 @@ bool PrefsDb::put(std::string_view key, const PrefValue& value) {
 }
 
 bool PrefsDb::erase(std::string_view key) {
+    if (readOnly_) return false;
     sqlite3_bind_text(erase_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     return run(erase_, "remove", key);
 }
 
-bool PrefsDb::eraseAll() { return run(eraseAll_, "remove", "every key"); }
+bool PrefsDb::eraseAll() {
+    if (readOnly_) return false;
+    return run(eraseAll_, "remove", "every key");
+}
 
 }  // namespace fl

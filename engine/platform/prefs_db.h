@@ -26,7 +26,10 @@ public:
     // Opens (or creates) the file and reads its rows into `rows`. A file that
     // is not a usable preferences database is renamed to
     // "<file>.damaged-<timestamp>" with a warning and a fresh one is made.
-    // Returns nothing (with an error line) when no file can be used at all.
+    // A file that can be read but not written (a read-only folder or file)
+    // is opened read-only, with one warning: its rows are read, changes are
+    // not written. Returns nothing (with an error line) when no file can be
+    // used at all.
     static std::unique_ptr<PrefsDb> open(const std::string& file, PrefMap& rows);
     ~PrefsDb();
     PrefsDb(const PrefsDb&) = delete;
@@ -35,11 +38,14 @@ public:
     bool put(std::string_view key, const PrefValue& value);
     bool erase(std::string_view key);
     bool eraseAll();
+    // Opened read-only: writes are refused (the warning came at opening).
+    bool readOnly() const { return readOnly_; }
 
 private:
     PrefsDb() = default;
     enum class Outcome { Ok, Damaged, Unusable };
     Outcome tryOpen(const std::string& file, PrefMap& rows);
+    bool tryOpenReadOnly(const std::string& file, PrefMap& rows);
     void close();
     bool run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
 
@@ -48,6 +54,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
     std::string file_;
+    bool readOnly_ = false;
 };
 
 }  // namespace fl
