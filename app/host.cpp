@@ -21,6 +21,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 #include "localization/AppLanguage.h"
+#include "publisher/web/PublisherWeb.h"
 #include "shell/loader/MySceneLoader.h"
 #include "ui/helpers/ArrayTools.h"
 
@@ -47,6 +48,8 @@ void startWithoutProgress(const std::string& folder) {
 
 Host::Host(const Options& options) : m_options(options) {
     MyAppLanguage::SetSystemLanguage(m_options.lang);
+    if (const std::string url = extraOption(m_options, "publisher"); !url.empty())
+        publisher::setServiceHosts({url, url});
     if (!m_options.assets.empty()) {
         auto folders = assets::searchFolders();
         folders.insert(folders.begin(), m_options.assets);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    fl::app::registerExtraOption({"publisher", "URL", "publisher web services, e.g. http://127.0.0.1:8080"});
     std::vector<std::string> args(argv + 1, argv + argc);
     fl::app::ParseResult parsed = fl::app::parseCommandLine(args);
     if (!parsed.options) {

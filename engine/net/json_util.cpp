@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -39,8 +41,15 @@ std::optional<int> intFromDouble(double d) {
 nlohmann::json parseJson(std::string_view text, std::string_view what) {
     nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) {
+        // The start of the text, on one line: control characters and quotes
+        // are shown as escapes, so a body cannot write log lines of its own.
         constexpr std::size_t kShown = 80;
-        log::warn("{}: not valid JSON ({} bytes): \"{}{}\"", what, text.size(), text.substr(0, kShown),
+        std::string shown;
+        for (unsigned char c : text.substr(0, kShown)) {
+            if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') shown += fmt::format("\\x{:02X}", c);
+            else shown.push_back(static_cast<char>(c));
+        }
+        log::warn("{}: not valid JSON ({} bytes): \"{}{}\"", what, text.size(), shown,
                   text.size() > kShown ? "..." : "");
     }
     return value;

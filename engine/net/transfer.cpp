@@ -43,9 +43,11 @@ Transfer::Transfer(TransferSetup setup) : setup_(std::move(setup)) {
     opt(CURLOPT_ERRORBUFFER, errorText_);
     opt(CURLOPT_NOSIGNAL, 1L);
     opt(CURLOPT_PROTOCOLS_STR, "http,https");
-    opt(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect goes on to http or https only, and never from https down to http.
+    const bool secure = setup_.url.size() >= 6 && curl_strnequal(setup_.url.c_str(), "https:", 6);
+    opt(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     opt(CURLOPT_FOLLOWLOCATION, 1L);
-    opt(CURLOPT_MAXREDIRS, 5L);
+    opt(CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
     opt(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(std::min(limits.connectSeconds, limits.totalSeconds)));
     opt(CURLOPT_TIMEOUT_MS, milliseconds(limits.totalSeconds));
     opt(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));

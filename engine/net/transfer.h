@@ -11,6 +11,9 @@
 
 namespace fl::web::detail {
 
+// Redirects followed at most, per request.
+inline constexpr int kMaxRedirects = 3;
+
 // Sets libcurl up once for the process and cleans it up at exit. Call it
 // before any other use of libcurl.
 void ensureCurlReady();

@@ -6,6 +6,9 @@
 // runs) only while the frame loop drains that queue. A request call therefore
 // always returns at once, before the answer has come.
 //
+// Redirects: at most three, to http or https only, and never from an https
+// address down to http.
+//
 // Every request has a connect time-out, a total time-out and a body size cap
 // (see Limits). Only http and https addresses are fetched, redirects included;
 // any other address fails at once with an error text and a warning log line.

@@ -99,6 +99,11 @@ protected:
             res.set_content("no such page", "text/plain");
         });
         r.Get("/to-text", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        // "/hops/N" redirects N more times before it lands on "/text".
+        r.Get(R"(/hops/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const int n = std::stoi(req.matches[1].str());
+            res.set_redirect(n <= 1 ? "/text" : "/hops/" + std::to_string(n - 1));
+        });
         r.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1:21/secret");
         });
@@ -267,6 +272,16 @@ TEST_F(NetWeb, RedirectsAreFollowedOnlyToHttp) {
     EXPECT_FALSE(bad->result().ok);
     EXPECT_NE(bad->result().error.find("scheme"), std::string::npos) << bad->result().error;
     EXPECT_TRUE(fl::log::contains("web: GET " + url("/to-ftp") + " failed"));
+}
+
+TEST_F(NetWeb, AtMostThreeRedirectsAreFollowed) {
+    auto three = fl::web::get(url("/hops/3"), {}, shortLimits());
+    auto four = fl::web::get(url("/hops/4"), {}, shortLimits());
+    ASSERT_TRUE(drainUntil([&] { return three->isDone() && four->isDone(); }));
+    EXPECT_TRUE(three->result().ok) << three->result().error;
+    EXPECT_EQ(three->result().body, "hello 世界");
+    EXPECT_FALSE(four->result().ok);
+    EXPECT_TRUE(four->result().body.empty());
 }
 
 TEST_F(NetWeb, UnreachableHostIsAnError) {
