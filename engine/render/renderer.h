@@ -23,6 +23,7 @@ struct FrameStats {
     int commands = 0;   // draw commands drawn this frame
     int drawCalls = 0;  // geometry calls after joining neighbours that share texture and clip
     int triangles = 0;
+    int unblended = 0;  // draw calls copied without blending (opaque pictures and colours)
 };
 
 class Renderer {

@@ -62,6 +62,13 @@ Vertex middle(const Vertex& p, const Vertex& q) {
                   Vec2{(p.uv.x + q.uv.x) / 2, (p.uv.y + q.uv.y) / 2}};
 }
 
+// Every vertex of the batch at full alpha.
+bool opaqueVertices(const std::vector<Vertex>& verts, const std::uint32_t* indices, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (verts[indices[i]].color.a != 255) return false;
+    return true;
+}
+
 bool needsSplit(const Vertex& a, const Vertex& b, const Vertex& c, float tw, float th) {
     return !axisAligned(a, b, c) && spanOf(a, b, c, tw, th) > 1.0f;
 }
@@ -207,14 +214,17 @@ void SdlBackend::draw(const DrawList& list) {
         i = end;
         if (count == 0 || (first.clip && first.clip->empty())) continue;
         SDL_Texture* texture = nullptr;
+        bool opaque = true;  // a plain colour is opaque when its vertices are
         if (first.texture) {
-            texture = textures_->textureFor(first.texture);
+            texture = textures_->textureFor(first.texture, opaque);
             if (!texture) continue;
         }
         setClip(first.clip);
         const Vertex* src = v;
         int vertexCount = static_cast<int>(verts.size());
         const std::uint32_t* idx = indices.data() + first.firstIndex;
+        // Blending an opaque picture drawn at full alpha only costs time: it is copied.
+        const bool blend = !opaque || !opaqueVertices(verts, idx, count);
         int indexCount = static_cast<int>(count);
         if (first.texture &&
             splitLargeTriangles(verts, idx, count, static_cast<float>(first.texture->width()),
@@ -224,6 +234,10 @@ void SdlBackend::draw(const DrawList& list) {
             idx = splitIndices_.data();
             indexCount = static_cast<int>(splitIndices_.size());
         }
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         int rc = SDL_RenderGeometryRaw(renderer_, texture, &src->position.x, sizeof(Vertex),
                                        reinterpret_cast<const SDL_Color*>(&src->color), sizeof(Vertex), &src->uv.x,
                                        sizeof(Vertex), vertexCount, idx, indexCount, 4);
@@ -234,6 +248,7 @@ void SdlBackend::draw(const DrawList& list) {
         frame_.commands += joined;
         frame_.drawCalls += 1;
         frame_.triangles += static_cast<int>(count / 3);
+        frame_.unblended += blend ? 0 : 1;
     }
 }
 

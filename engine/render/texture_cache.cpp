@@ -10,7 +10,24 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() { clear(); }
 
+namespace {
+
+bool everyPixelOpaque(const Picture& p) {
+    auto bytes = p.bytes();
+    for (std::size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 SDL_Texture* TextureCache::textureFor(const std::shared_ptr<const Picture>& picture) {
+    bool opaque = false;
+    return textureFor(picture, opaque);
+}
+
+SDL_Texture* TextureCache::textureFor(const std::shared_ptr<const Picture>& picture, bool& opaque) {
+    opaque = false;
     if (!picture || picture->empty()) return nullptr;
     Entry& e = entries_[picture.get()];
     if (e.owner.expired()) {
@@ -21,6 +38,7 @@ SDL_Texture* TextureCache::textureFor(const std::shared_ptr<const Picture>& pict
     }
     if (!ensureTexture(e, *picture)) return nullptr;
     if (e.version != picture->version()) upload(e, *picture);
+    opaque = e.opaque;
     return e.texture;
 }
 
@@ -62,6 +80,7 @@ void TextureCache::upload(Entry& e, const Picture& p) {
         stats_.pixelsUploaded += static_cast<std::uint64_t>(p.width()) * p.height();
     }
     if (rc != 0) log::error("texture upload failed: {}", SDL_GetError());
+    e.opaque = everyPixelOpaque(p);
     p.acknowledgeChanges();
     e.version = p.version();
 }

@@ -33,6 +33,9 @@ public:
     // The texture showing `picture` as it is now; null for an empty picture or
     // when the texture cannot be made (logged once per picture).
     SDL_Texture* textureFor(const std::shared_ptr<const Picture>& picture);
+    // The same, telling also whether every pixel of the picture is opaque (found
+    // at each upload), so that it can be drawn without blending.
+    SDL_Texture* textureFor(const std::shared_ptr<const Picture>& picture, bool& opaque);
     // Frees the textures of pictures that are gone.
     void releaseUnused();
     // Frees every texture.
@@ -46,6 +49,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::uint64_t version = 0;  // the picture's version the texture shows
+        bool opaque = false;        // every pixel it shows has alpha 255
         bool failed = false;
     };
 

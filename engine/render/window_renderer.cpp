@@ -1,6 +1,8 @@
 // The window backend: an SDL window with its renderer (GPU when there is one,
-// otherwise software). Frames are drawn into a target texture and then shown,
-// so the last frame can still be read after it was presented.
+// otherwise software). A GPU renderer draws frames into a target texture and
+// then shows it, so the last frame can still be read after it was presented.
+// The software renderer draws straight into the window's surface, which keeps
+// the frame after presenting: the copy through a target would only cost time.
 #include "engine/core/log.h"
 #include "engine/render/sdl_backend.h"
 
@@ -47,6 +49,7 @@ public:
         SDL_GetRendererInfo(r, &info);
         driver_ = info.name ? info.name : "unknown";
         log::info("window {}x{} drawing with \"{}\"", o.width, o.height, driver_);
+        straight_ = driver_ == "software";
         return makeTarget();
     }
 
@@ -80,6 +83,7 @@ public:
     }
 
     Picture readPixels() override {
+        if (!inFrame() && hasFrame() && straight_) return readTarget(width_, height_);
         if (inFrame() || !hasFrame() || !target_) {
             log::warn("window frame read refused: {}", inFrame()  ? "a frame is being drawn"
                                                         : !target_ ? "this renderer keeps no frame"
@@ -100,9 +104,11 @@ private:
         SDL_GetRendererOutputSize(sdl(), &w, &h);
         if (target_ && w == width_ && h == height_) return true;
         if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        target_ = nullptr;
         width_ = w;
         height_ = h;
+        if (straight_) return true;
+        target_ = SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!target_) {
             // Still usable: frames go straight to the window and cannot be read back.
             log::warn("window frames cannot be kept ({}): screenshots will be empty", SDL_GetError());
@@ -118,6 +124,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool videoStarted_ = false;
+    bool straight_ = false;  // frames go straight into the window (software)
 };
 
 }  // namespace

@@ -339,6 +339,47 @@ TEST(HeadlessRenderer, TransparentClearColourIsKept) {
     EXPECT_EQ(frame.pixel(0, 0), (Rgba8{255, 0, 0, 255}));
 }
 
+TEST(HeadlessRenderer, OpaquePicturesAtFullAlphaAreCopiedWithoutBlending) {
+    auto r = createHeadlessRenderer(40, 20);
+    auto opaque = solid(4, 4, Rgba8{0, 0, 255, 255});
+    auto holed = std::make_shared<Picture>(4, 4, Rgba8{0, 0, 255, 255});
+    holed->setPixel(0, 0, Rgba8{0, 0, 255, 0});
+    const RectF left{0, 0, 20, 20};
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Picture> picture;  // none: a plain colour
+        Rgba8 tint;
+        int unblended;
+        Rgba8 middle;  // the frame at the middle of the drawn square, over the grey background
+    } cases[] = {
+        {"opaque picture", opaque, Rgba8::white(), 1, {0, 0, 255, 255}},
+        {"opaque picture, tinted", opaque, Rgba8{255, 0, 0, 255}, 1, {0, 0, 0, 255}},
+        {"opaque picture, half alpha", opaque, Rgba8{255, 255, 255, 128}, 0, {100, 100, 227, 255}},
+        {"picture with a hole", holed, Rgba8::white(), 0, {0, 0, 255, 255}},
+        {"plain colour", nullptr, Rgba8{0, 255, 0, 255}, 1, {0, 255, 0, 255}},
+        {"plain colour, half alpha", nullptr, Rgba8{0, 255, 0, 128}, 0, {100, 228, 100, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        if (c.picture)
+            list.addQuad(c.picture, transformedCorners(left), {0, 0, 1, 1}, c.tint);
+        else
+            list.addRect(left, c.tint);
+        // A turned copy on the right goes through the triangle path.
+        Transform2D turn = Transform2D::translation(30, 10) * Transform2D::rotation(20);
+        if (c.picture)
+            list.addQuad(c.picture, transformedCorners(RectF{-5, -5, 10, 10}, turn), {0, 0, 1, 1}, c.tint);
+        Picture frame = drawOne(*r, list);
+        EXPECT_EQ(r->frameStats().unblended, c.unblended);
+        EXPECT_TRUE(near(frame.pixel(10, 10), c.middle));
+        if (c.picture) {
+            EXPECT_TRUE(near(frame.pixel(30, 10), c.middle));
+        }
+        EXPECT_EQ(frame.pixel(30, 1), kBackground);  // beside the turned copy
+    }
+}
+
 TEST(WindowRenderer, OpensWithoutADisplayAndReadsBackItsFrame) {
     WindowOptions options;
     options.title = "render test";
