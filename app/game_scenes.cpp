@@ -1,5 +1,7 @@
 #include "app/game_scenes.h"
 
+#include "ads/AdBuild.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "effects/ParticleTemplates.h"
@@ -12,7 +14,11 @@ namespace fl::app {
 void registerGameScenes(Engine& engine) {
     // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
     // "Lv5", "Lv5_part2", then "Loading".
-    engine.registerScene("Start", buildStartScene);
+    // The first scene also carries the ad manager.
+    engine.registerScene("Start", [](Scene& scene) {
+        buildStartScene(scene);
+        AdBuild::BuildManager();
+    });
     engine.registerScene("Map", buildMapScene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();

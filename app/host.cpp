@@ -1,5 +1,6 @@
 #include "app/host.h"
 
+#include "app/ad_setup.h"
 #include "app/demo_scenes.h"
 #include "app/game_scenes.h"
 #include "engine/audio/audio.h"
@@ -87,6 +88,7 @@ Host::Host(const Options& options) : m_options(options) {
     // Headless runs repeat exactly: the same picks every time.
     if (m_options.headless) GameRandom::Seed(1);
     m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
+    setUpAds(m_options, *m_engine);
     registerGameScenes(*m_engine);
     registerDemoScenes(*m_engine);
     if (!m_options.scene.empty()) {

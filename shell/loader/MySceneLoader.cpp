@@ -148,6 +148,7 @@ void MySceneLoader::ShowYuanSheng(const std::string& name) {
     MinimumLoadingScreenSeconds = 999;
     Load(name);
     if (GameObject* y = yuanSheng.get()) {
+        if (SceneLoadAds* ads = SceneLoadAds::current()) ads->PrepareNativeLoadingScreen(*y);
         for (const auto& c : y->components()) {
             if (auto* anim = dynamic_cast<LoadingScreenAnimation*>(c.get())) {
                 Handle<MySceneLoader> self(this);

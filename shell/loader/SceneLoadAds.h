@@ -8,6 +8,8 @@
 
 namespace fl {
 
+class GameObject;
+
 class SceneLoadAds {
 public:
     virtual ~SceneLoadAds() = default;
@@ -28,6 +30,9 @@ public:
     virtual void OnSceneLoadStart() = 0;
     // The new scene is active and fading in.
     virtual void OnSceneLoadEnd() = 0;
+    // The native-ad loading screen is about to show: the ad manager may give
+    // it its load animation.
+    virtual void PrepareNativeLoadingScreen(GameObject& screen) { (void)screen; }
 
     static SceneLoadAds* current();
     static void setCurrent(SceneLoadAds* ads);
