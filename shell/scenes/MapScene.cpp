@@ -132,14 +132,15 @@ GameObject* enterBadge(const std::string& name, GameObject* parent, const Plot& 
     return badge;
 }
 
-// A round button in a corner of the screen.
+// A round button in a corner of the screen; with `clickSound` it plays the
+// button sound (a switch that plays its own sound goes without).
 GameObject* cornerButton(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-                         Vec2 offset) {
+                         Vec2 offset, bool clickSound = true) {
     GameObject* b = build::picture(name, parent, sprite, {}, {120, 120});
     b->transform().setAnchors(anchor, anchor);
     b->transform().setAnchoredPosition(offset);
     b->addComponent<ui::Button>();
-    b->addComponent<MyButtonSound>();
+    if (clickSound) b->addComponent<MyButtonSound>();
     return b;
 }
 
@@ -257,7 +258,7 @@ void buildMapScene(Scene&) {
         if (GoScript* g = target.get()) g->GoToNextScene();
     });
 
-    GameObject* music = cornerButton("MusicBtn", canvas, "common/btn_music_on", {1, 1}, {-100, -95});
+    GameObject* music = cornerButton("MusicBtn", canvas, "common/btn_music_on", {1, 1}, {-100, -95}, false);
     auto* musicSwitch = music->addComponent<MusicBtnScript>();
     musicSwitch->btn = music->getComponent<ui::Button>();
     musicSwitch->openSprite = loadSprite("common/btn_music_on");

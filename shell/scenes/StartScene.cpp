@@ -22,7 +22,6 @@
 #include "shell/start/StartSceneTemplate.h"
 #include "shell/scenes/GameScenes.h"
 #include "sound/MusicBtnScript.h"
-#include "sound/MyButtonSound.h"
 #include "ui/results/TitleDisplay.h"
 #include "ui/tweens/UILoopRotateAnim.h"
 #include "ui/helpers/UiBuild.h"
@@ -106,8 +105,7 @@ void buildStartScene(Scene&) {
     GameObject* music = build::picture("MusicBtn", canvas, "common/btn_music_on", {}, {120, 120});
     music->transform().setAnchors({1, 1}, {1, 1});
     music->transform().setAnchoredPosition({-100, -95});
-    auto* musicButton = music->addComponent<ui::Button>();
-    music->addComponent<MyButtonSound>();
+    auto* musicButton = music->addComponent<ui::Button>();  // the switch plays its own sound
     auto* musicSwitch = music->addComponent<MusicBtnScript>();
     musicSwitch->btn = musicButton;
     musicSwitch->openSprite = loadSprite("common/btn_music_on");
