@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.h"
 #include "effects/EffectSpawn.h"
 #include "effects/ParticleTemplates.h"
+#include "runtime/GameRandom.h"
 #include "runtime/MySuperInvoke.h"
 #include "sound/MyPlaySound.h"
 #include "runtime/ObjectLook.h"
@@ -130,9 +131,9 @@ GameObject* ParticleManager::randomFrom(const std::vector<std::string>& paths, V
         log::error("ParticleManager: no {} effects are set up; nothing is shown", strength);
         return nullptr;
     }
-    const std::size_t n = paths.size();
-    const std::size_t i = std::min(static_cast<std::size_t>(m_random.value() * static_cast<float>(n)), n - 1);
-    return ShowParticleWithTemplate(position, paths[i]);
+    // Random in play; headless runs and tests seed the game's one source.
+    const int i = GameRandom::Index(static_cast<int>(paths.size()));
+    return ShowParticleWithTemplate(position, paths[static_cast<std::size_t>(i)]);
 }
 
 GameObject* ParticleManager::SmallSuccess(Vec3 position) {

@@ -7,7 +7,8 @@
 //   ParticleManager::Instance()->Show(pos, "Star");      // a named effect
 //
 // Effects are templates loaded by resource path (see ParticleTemplates.h).
-// Each strength has a list of paths and a burst picks one of them at random;
+// Each strength has a list of paths and a burst picks one of them at random
+// (from GameRandom: different in every game, the same in seeded headless runs);
 // named effects are found by the name of their template object. A spawned
 // effect is a copy under the manager's canvas (or the parent asked for), at
 // the world position asked for, playing at once and gone after 10 s.
@@ -107,7 +108,6 @@ private:
 
     std::map<std::string, Handle<GameObject>, std::less<>> m_templates;
     Handle<GameObject> m_holder;
-    particles::Random m_random{0x57A25};
 };
 
 }  // namespace fl

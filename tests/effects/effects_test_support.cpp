@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "effects/ParticleTemplates.h"
+#include "runtime/GameRandom.h"
 
 namespace fltest {
 
@@ -25,6 +26,7 @@ EffectsTest::EffectsTest() {
     tween::install(engine);
     engine.addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
     registerParticleTemplates(engine);
+    GameRandom::Seed(7);
 }
 
 EffectsTest::~EffectsTest() {

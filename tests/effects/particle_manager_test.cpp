@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "effects/ParticleManager.h"
 #include "effects/ParticleTemplates.h"
+#include "runtime/GameRandom.h"
 
 #include <functional>
 #include <set>
@@ -149,6 +150,18 @@ TEST_F(ManagerTest, EachStrengthPicksAtRandomFromItsOwnList) {
         }
         EXPECT_EQ(seen, std::set<std::string>(s.names.begin(), s.names.end()));
     }
+}
+
+TEST_F(ManagerTest, TheChoiceFollowsTheGamesSeedSoSeededRunsRepeatAndOthersDoNot) {
+    auto picks = [&](std::uint64_t seed) {
+        GameRandom::Seed(seed);
+        std::string names;
+        for (int i = 0; i < 32; ++i) names += manager->BigSuccess()->name() + " ";
+        return names;
+    };
+    const std::string first = picks(11);
+    EXPECT_EQ(picks(11), first) << "a seeded run repeats its bursts";
+    EXPECT_NE(picks(12), first) << "another seed, other bursts";
 }
 
 TEST_F(ManagerTest, BurstsGoToTheNodeOrToTheManager) {

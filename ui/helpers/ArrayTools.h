@@ -1,12 +1,10 @@
 #pragma once
-// Random picks, sorting by name and destroying whole lists.
-//
-// Every random pick of the game draws from GameRandom, one source that a
-// test (or a repeatable run) seeds with GameRandom::Seed.
+// Sorting by name and destroying whole lists; the game's random picks
+// (GameRandom) come with it.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/particles/random.h"
+#include "runtime/GameRandom.h"
 
 #include <array>
 #include <concepts>
@@ -17,23 +15,6 @@
 #include <vector>
 
 namespace fl {
-
-class GameRandom {
-public:
-    GameRandom() = delete;
-
-    // Starts the sequence of picks afresh: the same seed, the same picks.
-    static void Seed(std::uint64_t seed);
-    // A whole number from 0 to count - 1, each equally likely; 0 when count < 1.
-    static int Index(int count);
-    // From 0 (included) to 1 (excluded).
-    static float Value();
-    // Between a and b.
-    static float Range(float a, float b) { return a + (b - a) * Value(); }
-
-private:
-    static particles::Random& source();
-};
 
 class ArrayTools {
 public:
