@@ -113,8 +113,10 @@ bool Host::pumpWindowEvents() {
         if (ev.type == SDL_QUIT) keepGoing = false;
         input().handleSdlEvent(ev);
     }
-    if (m_renderer && (m_renderer->width() != screen().width() || m_renderer->height() != screen().height()))
+    if (m_renderer && (m_renderer->width() != screen().width() || m_renderer->height() != screen().height())) {
         m_renderer->resize(screen().width(), screen().height());
+        log::info("window: drawing at {}x{}", screen().width(), screen().height());
+    }
     return keepGoing;
 }
 
