@@ -1,7 +1,9 @@
 #include "interaction/touch/GuideInfo.h"
 
 #include "engine/core/log.h"
+#include "engine/core/game_object.h"
 #include "ui/helpers/MyUGUI.h"
+#include "ui/helpers/VectorTools.h"
 
 namespace fl {
 namespace {
@@ -36,6 +38,22 @@ void GuideInfo::Play() const {
 }
 
 void GuideInfo::End() { callSceneGuide(nullptr); }
+
+void GuideInfo::ArrowAt(GameObject* at) {
+    if (!at) return;
+    GuideInfo arrow;
+    arrow.guideType = GuideType::Arrow;
+    arrow.arrowTran = at;
+    arrow.Play();
+}
+
+void GuideInfo::ArrowAtClosest(GameObject* from, const std::vector<Handle<GameObject>>& entries) {
+    if (!from) return;
+    std::vector<Transform*> candidates;
+    for (const Handle<GameObject>& entry : entries)
+        if (GameObject* o = entry.get()) candidates.push_back(&o->transform());
+    if (Transform* closest = VectorTools::GetClosestTran(&from->transform(), candidates)) ArrowAt(&closest->gameObject());
+}
 
 void GuideInfo::remap(const CloneMap& map) {
     shakeTran = map.remap(shakeTran);

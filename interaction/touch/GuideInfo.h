@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace fl {
 
@@ -39,6 +40,11 @@ struct GuideInfo {
     void Play() const;
     // Takes every guide of the scene away.
     static void End();
+    // A bouncing arrow on `at` (nothing for none).
+    static void ArrowAt(GameObject* at);
+    // The arrow on the entry nearest to `from` among those that still have a
+    // 2D collider (the earlier on a tie); nothing when none has.
+    static void ArrowAtClosest(GameObject* from, const std::vector<Handle<GameObject>>& entries);
 
     // A copied component's guide points into the copied tree.
     void remap(const CloneMap& map);

@@ -6,7 +6,6 @@
 #include "interaction/touch/GuideInfo.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/triggers/TriggerQuery.h"
-#include "ui/helpers/VectorTools.h"
 
 namespace fl {
 
@@ -18,15 +17,6 @@ FL_REGISTER_COMPONENT(ItemTrigger) {
     t.op("ToStep1", &ItemTrigger::ToStep1);
     t.op("ToStep3", &ItemTrigger::ToStep3);
 }
-
-namespace {
-void arrowAt(GameObject* at) {
-    GuideInfo arrow;
-    arrow.guideType = GuideType::Arrow;
-    arrow.arrowTran = at;
-    arrow.Play();
-}
-}  // namespace
 
 void ItemTrigger::Init() {
     myTriggerCheck.InitWithGO(&gameObject());
@@ -65,13 +55,7 @@ void ItemTrigger::update() {
     if (currentStep <= 1) myTriggerCheck.Check();
 }
 
-void ItemTrigger::pointGuide() {
-    std::vector<Transform*> candidates;
-    for (const Handle<GameObject>& entry : myTriggerCheck.targetTriggers)
-        if (GameObject* o = entry.get()) candidates.push_back(&o->transform());
-    if (Transform* closest = VectorTools::GetClosestTran(&This()->transform(), candidates))
-        arrowAt(&closest->gameObject());
-}
+void ItemTrigger::pointGuide() { GuideInfo::ArrowAtClosest(This(), myTriggerCheck.targetTriggers); }
 
 void ItemTrigger::ToStep1() {
     pointGuide();
@@ -79,7 +63,7 @@ void ItemTrigger::ToStep1() {
     currentStep = 1;
     // The guide has one arrow: the last goods still to touch keeps it.
     for (const Handle<GameObject>& g : goodsList)
-        if (GameObject* o = g.get(); o && o->getComponent<TriggerActivation>()) arrowAt(o);
+        if (GameObject* o = g.get(); o && o->getComponent<TriggerActivation>()) GuideInfo::ArrowAt(o);
 }
 
 void ItemTrigger::endGoodsGuides() {

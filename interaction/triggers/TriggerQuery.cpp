@@ -19,6 +19,16 @@ TriggerActivation* targetOf(const Collider2D* hit) {
     return hit ? hit->gameObject().getComponent<TriggerActivation>() : nullptr;
 }
 
+TriggerActivation* activateFirstAt(Vec3 point, physics2d::LayerMask mask, GameObject* activator) {
+    for (Collider2D* hit : hitsAt({point.x, point.y}, mask)) {
+        if (TriggerActivation* target = targetOf(hit)) {
+            target->Activation(point, activator);
+            return target;
+        }
+    }
+    return nullptr;
+}
+
 void addArea(GameObject* go, Vec2 size) {
     if (!go) return;
     auto* box = go->getOrAddComponent<BoxCollider2D>();

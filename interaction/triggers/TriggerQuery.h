@@ -27,6 +27,11 @@ std::vector<Collider2D*> hitsAt(Vec2 point, physics2d::LayerMask mask);
 // off ones too; null when it has none).
 TriggerActivation* targetOf(const Collider2D* hit);
 
+// Activates the first hit at `point` (in query order) whose object carries
+// a TriggerActivation, with (point, activator); later hits are left alone.
+// The target touched, or null.
+TriggerActivation* activateFirstAt(Vec3 point, physics2d::LayerMask mask, GameObject* activator);
+
 // Gives `go` a trigger box collider of `size`, or resizes the one it has.
 void addArea(GameObject* go, Vec2 size);
 // Takes every 2D collider of `go` out of play at once (destroyed): queries and
