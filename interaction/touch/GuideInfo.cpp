@@ -2,19 +2,41 @@
 
 #include "engine/core/log.h"
 #include "engine/core/game_object.h"
+#include "interaction/guide/Guide.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/helpers/VectorTools.h"
 
 namespace fl {
 namespace {
 
-// ---- The scene's guide (the tutorial hand, its tapping finger, the arrow
-// and the rings) is not in the game yet. Every call the touch helpers make
-// to it goes through this one hook, which does nothing until the guide is
-// there: a guide record to show (Click: a tapping hand at clickTran; Arrow: a
-// bouncing arrow at arrowTran; Drag: a hand sliding from dragItemTran to
-// dragTargetTran), or none to take every guide away.
-void callSceneGuide(const GuideInfo* /*show*/) {}
+// The scene's guide (the tutorial hand, its tapping finger, the arrow and
+// the rings): shows a guide record, or takes every guide away when there is
+// none. A scene without a guide shows nothing.
+void callSceneGuide(const GuideInfo* show) {
+    Guide* guide = Guide::Instance();
+    if (!guide) {
+        log::debug("GuideInfo: the scene has no guide to show");
+        return;
+    }
+    if (!show) {
+        guide->End();
+        return;
+    }
+    switch (show->guideType) {
+    case GuideType::Click:
+        guide->CreateAt(show->clickTran.get());
+        return;
+    case GuideType::Arrow:
+        guide->CreateArrowAt(show->arrowTran.get());
+        return;
+    case GuideType::Drag:
+        guide->CreateAt(show->dragItemTran.get(), show->dragTargetTran.get());
+        return;
+    case GuideType::Null:
+    case GuideType::Shake:
+        return;
+    }
+}
 
 }  // namespace
 
