@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fl {
@@ -74,15 +75,17 @@ private:
     mutable PixelRect dirty_;
 };
 
-// PNG and SVG. Failures log an error and return nothing.
-std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes);
+// PNG and SVG. Failures log an error and return nothing. `source` is the file
+// the bytes come from, named in the log (else their size is).
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::string_view source = {});
 std::optional<Picture> loadPng(const std::string& file);
 std::vector<std::uint8_t> encodePng(const Picture& picture);  // empty on failure
 bool savePng(const Picture& picture, const std::string& file);
 
 // SVG rasterised at its declared size times `scale` (a larger scale keeps big
 // sprites crisp).
-std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale = 1.0f);
+std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale = 1.0f,
+                                    std::string_view source = {});
 std::optional<Picture> loadSvg(const std::string& file, float scale = 1.0f);
 
 }  // namespace fl

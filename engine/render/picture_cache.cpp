@@ -180,7 +180,7 @@ std::optional<Picture> loadSvgCached(const std::string& file, float scale) {
     const PictureCache cache = pictureCache();
     const PictureKey key = pictureKey(*source, scale);
     if (auto cached = cache.find(key)) return cached;
-    auto picture = rasteriseSvg(*source, scale);
+    auto picture = rasteriseSvg(*source, scale, file);
     if (!picture) {
         log::error("SVG \"{}\" is damaged", file);
         return std::nullopt;

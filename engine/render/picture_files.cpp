@@ -25,7 +25,9 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& file) {
     return bytes;
 }
 
-std::string describeBytes(const char* kind, std::size_t size) {
+// How the log names some bytes: by the file they come from, else by their size.
+std::string describeBytes(const char* kind, std::size_t size, std::string_view source) {
+    if (!source.empty()) return std::string(kind) + " \"" + std::string(source) + "\"";
     return std::string("a ") + kind + " of " + std::to_string(size) + " bytes";
 }
 
@@ -85,8 +87,8 @@ std::optional<Picture> rasteriseSvgNamed(std::span<const std::uint8_t> bytes, fl
 
 }  // namespace
 
-std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes) {
-    return decodePngNamed(bytes, describeBytes("PNG", bytes.size()));
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, std::string_view source) {
+    return decodePngNamed(bytes, describeBytes("PNG", bytes.size(), source));
 }
 
 std::optional<Picture> loadPng(const std::string& file) {
@@ -95,13 +97,13 @@ std::optional<Picture> loadPng(const std::string& file) {
         log::error("PNG \"{}\" cannot be read", file);
         return std::nullopt;
     }
-    auto picture = decodePngNamed(*bytes, "PNG \"" + file + "\"");
+    auto picture = decodePng(*bytes, file);
     if (!picture) log::error("PNG \"{}\" is damaged", file);
     return picture;
 }
 
-std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale) {
-    return rasteriseSvgNamed(bytes, scale, describeBytes("SVG", bytes.size()));
+std::optional<Picture> rasteriseSvg(std::span<const std::uint8_t> bytes, float scale, std::string_view source) {
+    return rasteriseSvgNamed(bytes, scale, describeBytes("SVG", bytes.size(), source));
 }
 
 std::optional<Picture> loadSvg(const std::string& file, float scale) {
@@ -110,7 +112,7 @@ std::optional<Picture> loadSvg(const std::string& file, float scale) {
         log::error("SVG \"{}\" cannot be read", file);
         return std::nullopt;
     }
-    auto picture = rasteriseSvgNamed(*bytes, scale, "SVG \"" + file + "\"");
+    auto picture = rasteriseSvg(*bytes, scale, file);
     if (!picture) log::error("SVG \"{}\" is damaged", file);
     return picture;
 }

@@ -1,17 +1,22 @@
 // Pictures that declare an enormous size are refused from their header, before
 // any pixel exists; sizes are read the way the rasteriser reads them.
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_size.h"
+#include "engine/render/sprites.h"
 #include "render_test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace fl {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::span<const std::uint8_t> bytesOf(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
@@ -116,6 +121,34 @@ TEST(PictureSize, HugePicturesAreRefusedWithTheirFileAndSizeAndNothingIsDrawn) {
     log::clear();
     EXPECT_FALSE(loadSvg(file));
     EXPECT_TRUE(log::contains("declares no size"));
+}
+
+TEST(PictureSize, AHugeSpriteDrawsNothingAndTheLogNamesItsFileAndSize) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "huge-sprites";
+    fs::create_directories(folder / "sprites" / "test");
+    std::ofstream((folder / "sprites" / "test" / "huge.svg").string()) << svg("width=\"60000\" height=\"60000\"");
+    std::vector<std::uint8_t> png = pngClaiming(100000, 100000);
+    std::ofstream((folder / "sprites" / "test" / "huge_png.png").string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const auto before = assets::searchFolders();
+    assets::setSearchFolders({folder.string()});
+    struct Case {
+        const char* sprite;
+        std::string line;
+    } cases[] = {
+        {"test/huge", "SVG \"" + (folder / "sprites/test/huge.svg").string() + "\" refused: it declares 60000x60000"},
+        {"test/huge_png", "PNG \"" + (folder / "sprites/test/huge_png.png").string() +
+                              "\" refused: it declares 100000x100000"},
+    };
+    for (const Case& c : cases) {
+        clearSpriteCache();
+        log::clear();
+        EXPECT_TRUE(loadSprite(c.sprite).empty()) << c.sprite;
+        EXPECT_TRUE(log::contains(c.line)) << c.sprite;
+    }
+    assets::setSearchFolders(before);
+    clearSpriteCache();
+    fs::remove_all(folder);
 }
 
 TEST(PictureSize, PicturesWithinTheLimitAreDrawnAtTheirDeclaredSize) {
