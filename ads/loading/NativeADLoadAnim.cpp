@@ -67,10 +67,16 @@ LoadingScreenAnimation* NativeADLoadAnim::Attach(GameObject& screen, CompanyType
         if (auto* anim = dynamic_cast<LoadingScreenAnimation*>(c.get())) return anim;
 
     const BrandLook look = lookOf(brand);
-    // The card sits at the foot of the screen, below the advert's frame.
+    // The card sits just below the advert's frame (at the foot of the screen
+    // when the screen has no frame).
     GameObject* card = build::picture("NativeLoadCard", &screen, "ads/native_load_card", {}, {760, 200});
-    card->transform().setAnchors({0.5f, 0}, {0.5f, 0});
-    card->transform().setAnchoredPosition({0, 125});
+    if (GameObject* frame = screen.find("AdFrame")) {
+        const Transform& f = frame->transform();
+        card->transform().setAnchoredPosition({f.anchoredPosition().x, f.anchoredPosition().y - f.height() / 2 - 125});
+    } else {
+        card->transform().setAnchors({0.5f, 0}, {0.5f, 0});
+        card->transform().setAnchoredPosition({0, 125});
+    }
     GameObject* spirit = build::picture("Spirit", card, "loader/spirit", {-300, 10}, {150, 150});
     tween::localMoveTo(spirit, spirit->transform().localPosition() + Vec3{0, 18, 0}, 0.5f)
         .setEase(tween::Ease::InOutSine)

@@ -47,16 +47,16 @@ SimAdCards* SimAdCards::Instance() {
     // Full screen: the striped frame takes every touch.
     GameObject* full = build::stretched("SimAdvertFull", root);
     build::image(full, "ads/sim_advert_card");
-    label("Mark", full, "SIMULATED ADVERT", 96, {0, 250}, {1700, 130}, Color{1, 0.82f, 0, 1});
-    ui::Text* title = label("Title", full, "", 64, {0, 90}, {1700, 100}, Color::white());
-    label("Note", full, "A real build shows an advert here.", 48, {0, -40}, {1700, 80}, Color{0.8f, 0.85f, 0.9f, 1});
-    ui::Text* left = label("Countdown", full, "", 56, {0, -200}, {1700, 90}, Color::white());
+    label("Mark", full, "SIMULATED ADVERT", 88, {0, 250}, {1000, 130}, Color{1, 0.82f, 0, 1});
+    ui::Text* title = label("Title", full, "", 64, {0, 90}, {1000, 100}, Color::white());
+    label("Note", full, "A real build shows an advert here.", 44, {0, -40}, {1000, 80}, Color{0.8f, 0.85f, 0.9f, 1});
+    ui::Text* left = label("Countdown", full, "", 56, {0, -200}, {1000, 90}, Color::white());
     full->setActive(false);
 
     // The native advert, over the loading screen's advert frame.
     GameObject* native = build::node("SimAdvertNative", root, {0, 20}, {820, 420});
     build::image(native, "ads/sim_advert_card");
-    label("Mark", native, "SIMULATED NATIVE ADVERT", 52, {0, 40}, {760, 80}, Color{1, 0.82f, 0, 1});
+    label("Mark", native, "SIMULATED NATIVE ADVERT", 48, {0, 40}, {780, 80}, Color{1, 0.82f, 0, 1});
     label("Note", native, "A real build shows an advert here.", 34, {0, -50}, {760, 60}, Color::white());
     native->setActive(false);
 
@@ -67,7 +67,7 @@ SimAdCards* SimAdCards::Instance() {
     banner->transform().setAnchoredPosition({0, 0});
     banner->transform().setSizeDelta({0, 100});
     build::image(banner, "ui/white", Color{0.19f, 0.2f, 0.23f, 0.92f});
-    label("Mark", banner, "SIMULATED BANNER ADVERT", 44, {}, {1600, 80}, Color{1, 0.82f, 0, 1});
+    label("Mark", banner, "SIMULATED BANNER ADVERT", 44, {}, {1000, 80}, Color{1, 0.82f, 0, 1});
     banner->setActive(false);
 
     auto* cards = root->addComponent<SimAdCards>();
