@@ -3,6 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/prefs.h"
 #include "sound/AudioManager.h"
+#include "ui/results/WaitView.h"
+#include "ui/views/ViewItemDisplay.h"
 
 namespace fltest {
 namespace {
@@ -118,6 +120,27 @@ TEST_F(RewardTest, OnHonorALoadedVideoRefreshesTheRewardLocks) {
         engine.events().unsubscribe<fl::RewardEvent>(sub);
         engine.destroy(&manager()->gameObject());
         frame();
+    }
+}
+
+// The waiting view covers the first two seconds of a video, except on Honor.
+TEST_F(RewardTest, TheWaitingViewShowsForTwoSecondsExceptOnHonor) {
+    for (ADType type : {ADType::Google, ADType::Tencent, ADType::HonorHaiWai, ADType::Oppo, ADType::Vivo, ADType::Honor}) {
+        SCOPED_TRACE(std::string(fl::adTypeName(type)));
+        MyADManager* m = startOn(type);
+        fl::GameObject* canvas = fl::build::rootCanvas("Canvas_Wait", 10);
+        auto* wait = canvas->addComponent<fl::WaitView>();
+        wait->Hide();
+        MyADManager::StaticShowRewardVideo(onFinish(), onClose());
+        ASSERT_EQ(sim->count("ShowRewardVideo"), 1);
+        auto* display = canvas->getComponent<fl::ViewItemDisplay>();
+        EXPECT_EQ(display->isShowing(), type != ADType::Honor);
+        run(2.1f);
+        EXPECT_FALSE(display->isShowing());
+        engine.destroy(canvas);
+        engine.destroy(&m->gameObject());
+        frame();
+        fl::prefs().removeAll();
     }
 }
 
