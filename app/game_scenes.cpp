@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "ads/AdBuild.h"
+#include "app/consent_setup.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,10 +15,12 @@ namespace fl::app {
 void registerGameScenes(Engine& engine) {
     // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
     // "Lv5", "Lv5_part2", then "Loading".
-    // The first scene also carries the ad manager.
+    // The first scene also carries the ad manager and asks for the privacy
+    // consent.
     engine.registerScene("Start", [](Scene& scene) {
         buildStartScene(scene);
         AdBuild::BuildManager();
+        BuildConsentScreen(consentSetup());
     });
     engine.registerScene("Map", buildMapScene);
     engine.registerScene("Loading", buildLoadingScene);

@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include "app/ad_setup.h"
+#include "app/consent_setup.h"
 #include "app/demo_scenes.h"
 #include "app/game_scenes.h"
 #include "engine/audio/audio.h"
@@ -89,6 +90,7 @@ Host::Host(const Options& options) : m_options(options) {
     if (m_options.headless) GameRandom::Seed(1);
     m_engine->addSystem(Phase::Late, "audio", [] { audio::engine().update(Time::deltaTime()); });
     setUpAds(m_options, *m_engine);
+    setUpConsent(m_options);
     registerGameScenes(*m_engine);
     registerDemoScenes(*m_engine);
     if (!m_options.scene.empty()) {

@@ -26,7 +26,9 @@ inline bool framesUntil(const std::function<bool()>& done) {
     return false;
 }
 
-struct PublisherServiceTest : ::testing::Test {
+// The service running and the game's web pointed at it, for as long as
+// this lives; the consent gate starts closed.
+struct LocalPublisherService {
     fl::tools::PublisherService service{fixtures()};
 
     static fl::tools::ServiceSettings fixtures() {
@@ -35,14 +37,14 @@ struct PublisherServiceTest : ::testing::Test {
         return s;
     }
 
-    void SetUp() override {
+    LocalPublisherService() {
         fl::main_queue::clear();
-        fl::log::clear();
         fl::publisher::resetPublisherWeb();
-        ASSERT_TRUE(service.start());
+        started = service.start();
+        EXPECT_TRUE(started) << "the local publisher service did not start";
         fl::publisher::setServiceHosts({service.baseUrl(), service.baseUrl()});
     }
-    void TearDown() override {
+    ~LocalPublisherService() {
         service.stop();
         fl::publisher::resetPublisherWeb();
         fl::publisher::setServiceHosts({});
@@ -54,6 +56,19 @@ struct PublisherServiceTest : ::testing::Test {
         change(s);
         service.setSettings(s);
     }
+
+    bool started = false;
+};
+
+struct PublisherServiceTest : ::testing::Test {
+    LocalPublisherService local;
+    fl::tools::PublisherService& service = local.service;
+
+    void SetUp() override {
+        fl::log::clear();
+        ASSERT_TRUE(local.started);
+    }
+    void settings(std::function<void(fl::tools::ServiceSettings&)> change) { local.settings(std::move(change)); }
 };
 
 }  // namespace fltest
