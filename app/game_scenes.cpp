@@ -15,12 +15,12 @@ namespace fl::app {
 void registerGameScenes(Engine& engine) {
     // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
     // "Lv5", "Lv5_part2", then "Loading".
-    // The first scene also carries the ad manager and asks for the privacy
-    // consent.
+    // The first scene also asks for the privacy consent and carries the ad
+    // manager (the consent screen first: it wakes before the manager).
     engine.registerScene("Start", [](Scene& scene) {
         buildStartScene(scene);
-        AdBuild::BuildManager();
         BuildConsentScreen(consentSetup());
+        AdBuild::BuildManager();
     });
     engine.registerScene("Map", buildMapScene);
     engine.registerScene("Loading", buildLoadingScene);

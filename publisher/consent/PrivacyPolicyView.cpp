@@ -1,8 +1,8 @@
 #include "publisher/consent/PrivacyPolicyView.h"
 
+#include "ads/manager/MyADManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit.h"
 #include "engine/ui/button.h"
@@ -28,12 +28,11 @@ bool PrivacyPolicyView::ConsentStored() const { return prefs().getInt(PrivacyCon
 
 void PrivacyPolicyView::awake() {
     // Woken with the first scene, before the ad manager's first frame.
-    if (isUsePrivacyPolicy && !ConsentStored() && adHooks.holdForConsent) adHooks.holdForConsent();
+    if (isUsePrivacyPolicy && !ConsentStored()) MyADManager::StartWaitsForConsent(true);
 }
 
 void PrivacyPolicyView::start() {
-    Time::setTimeScale(kConsentTimeScale);
-    frozen_ = true;
+    freeze_ = TimeFreeze::Hold(kConsentTimeScale, "privacy consent");
     const Handle<PrivacyPolicyView> self(this);
     auto hook = [self](Handle<ui::Button> button, void (PrivacyPolicyView::*op)()) {
         if (ui::Button* b = button.get())
@@ -68,8 +67,12 @@ void PrivacyPolicyView::Refuse() {
 
 void PrivacyPolicyView::OpenPolicy() {
     if (done_) return;
-    if (overseasPolicy) {
-        if (YinSiZhengCeView* v = overseasView.get()) v->Show();
+    MyADManager* ads = MyADManager::Instance();
+    if (ads ? !ads->IsGuoNei() : overseasPolicy) {
+        if (YinSiZhengCeView* v = overseasView.get()) {
+            if (ads) v->brand = publisher::brandOf(ads->companyType);
+            v->Show();
+        }
     } else if (YinSiZhengCe_GuoNeiView* v = domesticView.get()) {
         v->Show();
     }
@@ -78,11 +81,11 @@ void PrivacyPolicyView::OpenPolicy() {
 void PrivacyPolicyView::Next() {
     if (done_) return;
     done_ = true;
-    Time::setTimeScale(1);
-    frozen_ = false;
+    TimeFreeze::Release(freeze_);
+    freeze_ = 0;
     if (GameObject* c = content.get()) c->setActive(false);
     publisher::setConsentGiven(true);
-    if (adHooks.consentStart) adHooks.consentStart();
+    if (MyADManager* ads = MyADManager::Instance()) ads->HonorInitEnd();
     invoke("HideScreen", 0.1f);
 }
 
@@ -95,7 +98,7 @@ void PrivacyPolicyView::ClearSave() { prefs().removeAll(); }
 void PrivacyPolicyView::onDestroy() {
     // A screen that goes away while it waits (a test, the end of the run)
     // leaves the clock as it found it.
-    if (frozen_) Time::setTimeScale(1);
+    TimeFreeze::Release(freeze_);
 }
 
 }  // namespace fl

@@ -14,11 +14,13 @@
 // tenth of a second later the whole screen goes.
 //
 // Until then nothing leaves the game: the screen asks the ad manager, as it
-// wakes, to hold its start-up for the consent, and the publisher's web
-// services stay closed but for the policy text (PublisherWeb.h).
+// wakes, to hold its whole start-up for the consent (on overseas builds too,
+// which would otherwise start on their first frame), and the publisher's web
+// services stay closed but for the policy text (PublisherWeb.h). The screen
+// is built before the manager, so it wakes first.
 #include "engine/core/component.h"
+#include "runtime/TimeFreeze.h"
 
-#include <functional>
 #include <string>
 
 namespace fl {
@@ -42,18 +44,11 @@ public:
     Handle<GameObject> content;          // what the screen shows
     bool isFirst = true;                 // not read
     // The policy views the link opens: the domestic one on domestic builds,
-    // the overseas one on the others.
+    // the overseas one on the others (the ad manager's back-end says which;
+    // without a manager, `overseasPolicy`).
     Handle<YinSiZhengCe_GuoNeiView> domesticView;
     Handle<YinSiZhengCeView> overseasView;
     bool overseasPolicy = false;
-
-    // What the ad manager does about the consent (the build's ad set-up sets
-    // them; empty: no adverts in the build).
-    struct AdHooks {
-        std::function<void()> holdForConsent;  // nothing leaves before Next
-        std::function<void()> consentStart;    // the consent-driven start
-    };
-    static inline AdHooks adHooks;
 
     bool ConsentStored() const;
     void Agree();
@@ -69,7 +64,7 @@ public:
     void onDestroy() override;
 
 private:
-    bool frozen_ = false;
+    TimeFreeze::Token freeze_ = 0;
     bool done_ = false;
 };
 

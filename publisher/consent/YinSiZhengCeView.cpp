@@ -1,5 +1,6 @@
 #include "publisher/consent/YinSiZhengCeView.h"
 
+#include "ads/manager/MyADManager.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -33,7 +34,8 @@ void YinSiZhengCeView::Show() {
         }
         v->ShowText(publisher::overseasPolicyText(*html));
     }));
-    if (hideBanner) hideBanner();
+    // Before the consent there is no banner, and no call goes to the plugin.
+    if (publisher::consentGiven()) MyADManager::StaticHideBanner();
 }
 
 void YinSiZhengCeView::Close() {
@@ -51,7 +53,9 @@ void YinSiZhengCeView::HideView() {
 }
 
 void YinSiZhengCeView::ShowBannerAgain() {
-    if (showBanner) showBanner();
+    // Opened over the consent screen, the view closes before anything may be
+    // shown: the banner waits for the consent-driven start.
+    if (publisher::consentGiven()) MyADManager::StaticShowBanner();
 }
 
 }  // namespace fl

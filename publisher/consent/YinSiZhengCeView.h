@@ -10,7 +10,6 @@
 #include "publisher/consent/PolicyTextView.h"
 #include "publisher/web/PublisherWeb.h"
 
-#include <functional>
 #include <string>
 
 namespace fl {
@@ -22,11 +21,6 @@ public:
     Handle<GameObject> panel;  // what shows and hides (starts hidden)
     publisher::Brand brand = publisher::Brand::Tovamo;
     std::string country = "zh-CN";  // the overseas country code
-
-    // The banner, which the view hides while it is open (set by the build's
-    // ad set-up; empty: no banner).
-    static inline std::function<void()> hideBanner;
-    static inline std::function<void()> showBanner;
 
     void Show() override;
     void Close() override;

@@ -154,6 +154,15 @@ web::RequestPtr requestDomesticPolicy(TextCallback onDone) {
 
 // ---------------------------------------------------------------- overseas
 
+Brand brandOf(CompanyType company) {
+    switch (company) {
+        case CompanyType::brambix: return Brand::Brambix;
+        case CompanyType::kestrix: return Brand::Kestrix;
+        case CompanyType::all: return Brand::All;
+        default: return Brand::Tovamo;
+    }
+}
+
 int overseasListId(bool google, Brand brand) {
     if (!google) return 3;
     switch (brand) {

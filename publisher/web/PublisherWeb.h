@@ -23,6 +23,7 @@
 // Logs: the overseas answers are logged as the service's own log asks (error,
 // status and body), the body cut to 2 KiB and escaped to one line. Form
 // values are never logged: they carry the device key.
+#include "ads/manager/ADType.h"
 #include "engine/net/web.h"
 #include "publisher/web/PublisherAnswers.h"
 
@@ -92,6 +93,7 @@ inline constexpr const char* CheckCode = "/v1/api/checkCode";
 
 // The publisher brands that have their own overseas policy and list id.
 enum class Brand { Brambix, Tovamo, Kestrix, All };
+Brand brandOf(CompanyType company);
 
 // The `id` of the overseas list: 3 on every back-end but Google; on Google by
 // brand: Tovamo 2, Kestrix 11, the others 10.

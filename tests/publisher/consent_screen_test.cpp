@@ -1,5 +1,6 @@
 #include "publisher_test_support.h"
 
+#include "ads/manager/MyADManager.h"
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit.h"
@@ -7,6 +8,7 @@
 #include "publisher/consent/ConsentScreen.h"
 #include "publisher/consent/PolicyText.h"
 #include "publisher/consent/PrivacyPolicyView.h"
+#include "runtime/TimeFreeze.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prefs_folder.h"
@@ -21,21 +23,20 @@ namespace {
 using namespace fl;
 
 // The consent screen of a first start, with the local publisher service
-// behind it and the ad manager's side of the consent recorded.
+// behind it (the ad manager's side is in privacy_test.cpp).
 struct ConsentScreen : fltest::GameTest, fltest::Finger<ConsentScreen> {
     fltest::PrefsFolder folder;
     fltest::LocalPublisherService net;
-    int holds = 0;
-    int starts = 0;
 
     ConsentScreen() {
         resetQuit();
-        PrivacyPolicyView::adHooks = {[this] { ++holds; }, [this] { ++starts; }};
+        TimeFreeze::Reset();
+        MyADManager::StartWaitsForConsent(false);
     }
     ~ConsentScreen() override {
-        PrivacyPolicyView::adHooks = {};
         resetQuit();
-        Time::setTimeScale(1);
+        TimeFreeze::Reset();
+        MyADManager::StartWaitsForConsent(false);
     }
 
     void open(ConsentSetup setup = {}) {
@@ -66,12 +67,11 @@ TEST_F(ConsentScreen, FirstStartAsksWithTheClockHeldAndNothingAllowedOut) {
     EXPECT_TRUE(shown("RefuseBtn"));
     EXPECT_TRUE(shown("LinkBtn"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0001f);
-    EXPECT_EQ(holds, 1);
-    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(MyADManager::WaitsForConsent());
     EXPECT_FALSE(publisher::consentGiven());
     run(5);  // nothing moves on by itself
     EXPECT_TRUE(shown("AgreeBtn"));
-    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(publisher::consentGiven());
 }
 
 TEST_F(ConsentScreen, AgreeStoresTheConsentStartsTheAdsAndTheScreenGoes) {
@@ -80,13 +80,10 @@ TEST_F(ConsentScreen, AgreeStoresTheConsentStartsTheAdsAndTheScreenGoes) {
     EXPECT_EQ(prefs().getInt("Privacy consent"), 1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(shown("AgreeBtn"));
-    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(publisher::consentGiven());
     EXPECT_TRUE(shown("PrivacyPolicy"));
     run(0.2f);
     EXPECT_FALSE(shown("PrivacyPolicy"));
-    tap(find("AgreeBtn"));
-    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(ConsentScreen, RefuseQuitsAndStoresNothing) {
@@ -94,7 +91,6 @@ TEST_F(ConsentScreen, RefuseQuitsAndStoresNothing) {
     tap(find("RefuseBtn"));
     EXPECT_TRUE(quitRequested());
     EXPECT_FALSE(prefs().has("Privacy consent"));
-    EXPECT_EQ(starts, 0);
     EXPECT_FALSE(publisher::consentGiven());
     EXPECT_TRUE(net.service.requests().empty());
 }
@@ -109,13 +105,12 @@ TEST_F(ConsentScreen, StoredConsentOrNoScreenGoesOnAtTheFirstFrame) {
         SCOPED_TRACE(c.name);
         if (c.stored) prefs().setInt("Privacy consent", 1);
         else prefs().remove("Privacy consent");
-        holds = starts = 0;
+        MyADManager::StartWaitsForConsent(false);
         publisher::resetPublisherWeb();
         ConsentSetup setup;
         setup.ask = c.ask;
         open(setup);
-        EXPECT_EQ(holds, 0);
-        EXPECT_EQ(starts, 1);
+        EXPECT_FALSE(MyADManager::WaitsForConsent());
         EXPECT_FALSE(shown("AgreeBtn"));
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
         EXPECT_TRUE(publisher::consentGiven());
@@ -140,7 +135,7 @@ TEST_F(ConsentScreen, TheLinkShowsTheDomesticPolicyAsPlainTextAndNothingElseLeav
     EXPECT_EQ(policyText().find('<'), std::string::npos);
     ASSERT_EQ(net.service.requests().size(), 1u);
     EXPECT_EQ(net.service.requests()[0].path, "/port/api/protocal");
-    EXPECT_EQ(starts, 0);  // reading the policy is not agreeing
+    EXPECT_FALSE(publisher::consentGiven());  // reading the policy is not agreeing
 
     tap(find("CloseBtn"));
     EXPECT_FALSE(shown("DisplayView"));
