@@ -245,9 +245,12 @@ protected:
         fs::create_directories(scratch);
     }
     void TearDown() override { fs::remove_all(scratch); }
+    // The game as a player starts it, past the privacy consent (which has
+    // tests of its own), so the start button is the first thing to click.
     std::vector<std::string> game(const std::string& data) const {
         return {FAIRYLAND_GAME, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--data-dir",
-                (scratch / data).string(), "--fresh", "--picture-cache", (scratch / "pictures").string()};
+                (scratch / data).string(), "--fresh", "--picture-cache", (scratch / "pictures").string(),
+                "--consent", "off"};
     }
     fs::path scratch;
 };
