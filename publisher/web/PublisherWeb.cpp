@@ -1,5 +1,6 @@
 #include "publisher/web/PublisherWeb.h"
 
+#include "ads/plugin/AdPlugin.h"
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
 #include "engine/render/picture_size.h"
@@ -13,6 +14,9 @@
 
 namespace fl::publisher {
 namespace {
+
+// Bodies are logged up to this many bytes.
+constexpr std::size_t kLoggedBodyBytes = 2048;
 
 struct State {
     std::mutex mutex;
@@ -77,8 +81,8 @@ web::RequestPtr overseasPost(std::string_view path, const web::FormFields& field
     return web::postForm(
         url, fields,
         [p = std::string(path), onBody = std::move(onBody)](const web::Result& r) {
-            log::info("publisher: {} error \"{}\" status {} body \"{}\"", p, logSafe(r.error), r.status,
-                      logSafe(r.body));
+            log::info("publisher: {} error \"{}\" status {} body \"{}\"", p, ads::safeText(r.error, kLoggedBodyBytes), r.status,
+                      ads::safeText(r.body, kLoggedBodyBytes));
             if (onBody) onBody(r.body);
         },
         limits(kMaxAnswerBytes));
@@ -265,42 +269,13 @@ web::RequestPtr requestPicture(const std::string& url, std::size_t maxBytes, Pic
         url,
         [url, onDone = std::move(onDone)](const web::Result& r) {
             if (!onDone) return;
-            if (!r.ok || !pictureBytesAcceptable(r.body, logSafe(url, 256))) {
+            if (!r.ok || !pictureBytesAcceptable(r.body, ads::safeText(url, 256))) {
                 onDone(std::nullopt);
                 return;
             }
             onDone(r.body);
         },
         limits(maxBytes));
-}
-
-// ---------------------------------------------------------------- logs
-
-std::string logSafe(std::string_view text, std::size_t maxBytes) {
-    std::string out;
-    std::size_t end = text.size();
-    bool cut = false;
-    if (end > maxBytes) {
-        end = maxBytes;
-        // Back to the start of a UTF-8 character.
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        cut = true;
-    }
-    out.reserve(end + 8);
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\\': out += "\\\\"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) out += fmt::format("\\x{:02X}", c);
-                else out.push_back(static_cast<char>(c));
-        }
-    }
-    if (cut) out += "...";
-    return out;
 }
 
 }  // namespace fl::publisher

@@ -21,7 +21,8 @@
 // is given, and dropped if it never is.
 //
 // Logs: the overseas answers are logged as the service's own log asks (error,
-// status and body), the body cut to 2 KiB and escaped to one line. Form
+// status and body), the body cut to 2 KiB and escaped to one line
+// (ads::safeText). Form
 // values are never logged: they carry the device key.
 #include "ads/manager/ADType.h"
 #include "engine/net/web.h"
@@ -129,11 +130,6 @@ using PictureCallback = std::function<void(std::optional<std::string>)>;
 web::RequestPtr requestPicture(const std::string& url, std::size_t maxBytes, PictureCallback onDone);
 // True when the bytes are a PNG whose declared size is within the bounds.
 bool pictureBytesAcceptable(std::string_view bytes, std::string_view what);
-
-// A text from outside the game made fit for one log line: at most `maxBytes`
-// (cut on a character boundary, "..." added), control characters written as
-// \n, \t, \r or \xHH, backslashes doubled.
-std::string logSafe(std::string_view text, std::size_t maxBytes = 2048);
 
 // Forgets the kept report, closes the consent gate and restores the
 // time-outs (tests, a fresh run).

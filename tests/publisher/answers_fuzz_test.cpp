@@ -1,6 +1,7 @@
 // Mutated service answers and plugin texts through every reader: none may
 // crash or trip the sanitizers, and what they give back stays within the
 // answer they read.
+#include "ads/plugin/AdPlugin.h"
 #include "publisher/consent/PolicyText.h"
 #include "publisher/web/PluginTexts.h"
 #include "publisher/web/PublisherAnswers.h"
@@ -92,7 +93,7 @@ TEST(PublisherFuzz, TenThousandMutatedAnswersAndPluginTextsReadSafely) {
         const AppPara para = readAppPara(body);
         EXPECT_LE(para.appCode.size() + para.appBag.size(), body.size());
         for (const std::string& app : readInstalledApps(body)) EXPECT_FALSE(app.empty());
-        const std::string logged = logSafe(body, 256);
+        const std::string logged = fl::ads::safeText(body, 256);
         EXPECT_EQ(logged.find('\n'), std::string::npos);
         EXPECT_LE(logged.size(), 4 * 256 + 3);
     }
