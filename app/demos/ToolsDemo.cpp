@@ -15,6 +15,7 @@
 //       Brush      rub the mud spots: every contact cleans a spot and fills
 //                  the counter; full, the brush goes home, done
 //     Finished     the ribbon once every tool is done
+//   Canvas_Top     the guide (its arrow shows where a picked-up tool goes)
 //
 // The tools open one after another; pressing a tool whose turn has not come
 // gives the "not now" shake. ToolStrip plays the level's part: it sends a
@@ -30,6 +31,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "interaction/drag/FollowMouse.h"
+#include "interaction/guide/GuideBuild.h"
 #include "interaction/info/FillCounter.h"
 #include "interaction/motion/MoveOutScreen.h"
 #include "interaction/touch/ClickOneTime.h"
@@ -236,6 +238,9 @@ FL_DEMO_SCENE("Demo_Tools") {
     words->outlineWidth = 6;
     ribbon->setActive(false);
     strip->finished = ribbon;
+
+    // The guide: its arrow points at where a picked-up tool should go.
+    buildGuide(build::rootCanvas("Canvas_Top", 50));
 }
 
 }  // namespace fl::app

@@ -237,6 +237,60 @@ struct RubTest : FollowMouseTest {
     }
 };
 
+TEST_F(RubTest, EachContactMakesAnEffectAtMostEveryIntervalThatCleansItselfUp) {
+    engine.registerTemplate("Test/Bubbles", [](GameObject* parent) { return GameObject::createUI("Bubbles", parent); });
+    GameObject* bristles = nullptr;
+    layRub([&](FollowMouse& f) {
+        f.triggerEffectTemplate = "Test/Bubbles";
+        f.triggerEffectLife = 1.0f;
+        f.AddPoint();
+        bristles = f.Point.get();
+    });
+    ASSERT_NE(bristles, nullptr);
+    EXPECT_EQ(follow->triggerExportPoint.get(), bristles) << "one point for the check and the effect";
+    run(1.0f);  // well into the scene, as any step is
+    pickUp();
+    sweep(0.9f);
+    std::vector<GameObject*> made;
+    for (GameObject* o : follow->gameObject().parent()->children())
+        if (o->name() == "Bubbles") made.push_back(o);
+    EXPECT_EQ(made.size(), 2u) << "one now, the next after more than 0.5 s";
+    ASSERT_FALSE(made.empty());
+    expectAt(made.back(), uiPos(bristles), 40);
+    Handle<GameObject> first(made.front());
+    run(1.1f);
+    EXPECT_FALSE(first) << "gone after its life";
+}
+
+TEST_F(FollowMouseTest, TheDragEffectShowsOnlyWhileDragging) {
+    GameObject* trail = nullptr;
+    lay([&](FollowMouse& f) {
+        f.followStartType = FollowStartType::ClickStart;
+        trail = item("Trail", {}, {40, 40}, tool);
+        f.dragEffect = trail;
+    });
+    trail->setActive(false);
+    sequence->Play();
+    EXPECT_FALSE(trail->activeSelf());
+    press(at({-600, 0}));
+    EXPECT_TRUE(trail->activeSelf());
+    release(at({-600, 0}));
+    EXPECT_FALSE(trail->activeSelf());
+}
+
+TEST_F(FollowMouseTest, AToolLeftAloneForFiveSecondsGetsTheNotNowShake) {
+    lay([](FollowMouse& f) {
+        f.followStartType = FollowStartType::ClickStart;
+        f.ShakeWhenWait = true;
+    });
+    sequence->Play();
+    run(4.9f);
+    EXPECT_FLOAT_EQ(tool->transform().localEulerAngles().z, 0);
+    run(0.3f);
+    EXPECT_NE(tool->transform().localEulerAngles().z, 0) << "shaking";
+    EXPECT_GT(follow->lastClickTime, 4.9f);
+}
+
 TEST_F(RubTest, TenSentContactsFillTheCounterAndMoveOnOnce) {
     layRub();
     int activations = 0;
