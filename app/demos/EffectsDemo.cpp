@@ -80,7 +80,7 @@ FL_DEMO_SCENE("Demo_Effects") {
     registerParticleTemplates(Engine::instance());
 
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", canvas, "loader/background", {}, {1920, 1080});
+    build::background("BG", canvas, "loader/background");
     build::picture("Banner", canvas, "particles/demo/banner", {0, 390}, {960, 200});
     label("Title", canvas, "Tap for a surprise!", {0, 398}, 66, 860);
 

@@ -12,7 +12,7 @@ namespace {
 
 void buildSide(const char* other, Color sky, Vec2 spiritPos) {
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", canvas, "loader/background", {}, {1920, 1080}, sky);
+    build::background("BG", canvas, "loader/background", {}, sky);
     build::picture("Spirit", canvas, "loader/spirit", spiritPos, {300, 300});
     GameObject* go = build::picture("GoButton", canvas, "loader/star", {0, -260}, {220, 220});
     std::string target = other;

@@ -30,7 +30,7 @@ FL_DEMO_SCENE("Demo_Victory") {
     VictoryViewTemplate::Register(Engine::instance());
 
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", canvas, "map/bg", {}, {1920, 1080});
+    build::background("BG", canvas, "map/bg");
     GameObject* house = build::picture("XiGuaHouse", canvas, "map/xigua_base", {-80, -120});
     house->addComponent<UIJumpAnim>()->durationMin = 1.2f;
     GameObject* mushroom = build::picture("MoGu", canvas, "map/mogu_base", {560, -200});
@@ -44,7 +44,7 @@ FL_DEMO_SCENE("Demo_Victory") {
 
 FL_DEMO_SCENE("Demo_VictoryMap") {
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("MapBG", canvas, "map/bg", {}, {1920, 1080});
+    build::background("MapBG", canvas, "map/bg");
 }
 
 }  // namespace fl::app

@@ -56,7 +56,7 @@ GameObject* roundButton(const std::string& name, GameObject* group, const std::s
 
 FL_DEMO_SCENE("Demo_ViewDisplay") {
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    GameObject* meadow = build::picture("BG", canvas, "loader/background", {}, {1920, 1080});
+    GameObject* meadow = build::background("BG", canvas, "loader/background");
 
     GameObject* panel = build::node("Panel", canvas, {}, {1200, 760});
 

@@ -73,7 +73,12 @@ void Canvas::refreshRootRectangle() {
     const int w = screen().width(), h = screen().height();
     const float scale = scaleFactorOf(gameObject(), w, h);
     const Vec2 size{static_cast<float>(w) / scale, static_cast<float>(h) / scale};
-    const Vec3 worldScale{kWorldPerUiUnit, kWorldPerUiUnit, kWorldPerUiUnit};
+    // The camera sees the canvas it follows at 0.01 world unit per UI unit;
+    // a root canvas that scales otherwise is sized in the world so that it
+    // still fills the screen exactly.
+    const float cameraHeight = rootCanvasSize(w, h).y;
+    const float unit = kWorldPerUiUnit * (size.y > 0 ? cameraHeight / size.y : 1.0f);
+    const Vec3 worldScale{unit, unit, unit};
     const View view = mainView();
     const Vec3 place{view.center.x, view.center.y, 0};
     if (!nearlyEqual(t.localScale(), worldScale)) t.setLocalScale(worldScale);
@@ -109,7 +114,11 @@ float CanvasScaler::scaleFactorFor(int screenWidth, int screenHeight) const {
     const float logWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
     const float weight = clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 1.0f);
-    return std::exp2(lerpf(logWidth, logHeight, weight));
+    float scale = std::exp2(lerpf(logWidth, logHeight, weight));
+    if (safeArea.x > 0 && safeArea.y > 0 && std::isfinite(safeArea.x) && std::isfinite(safeArea.y))
+        scale = std::min({scale, static_cast<float>(screenWidth) / safeArea.x,
+                          static_cast<float>(screenHeight) / safeArea.y});
+    return scale;
 }
 
 float defaultScaleFactor(int screenWidth, int screenHeight) {
@@ -117,14 +126,16 @@ float defaultScaleFactor(int screenWidth, int screenHeight) {
     return static_cast<float>(screenHeight) / 1080.0f;
 }
 
+Canvas* cameraCanvas() {
+    Canvas* best = nullptr;
+    for (Canvas* c : registry())
+        if (c->isRootCanvas() && (!best || c->sortingOrder < best->sortingOrder)) best = c;
+    return best;
+}
+
 Vec2 rootCanvasSize(int screenWidth, int screenHeight) {
     float scale = defaultScaleFactor(screenWidth, screenHeight);
-    for (Canvas* c : registry()) {
-        if (c->isRootCanvas()) {
-            scale = scaleFactorOf(c->gameObject(), screenWidth, screenHeight);
-            break;
-        }
-    }
+    if (Canvas* c = cameraCanvas()) scale = scaleFactorOf(c->gameObject(), screenWidth, screenHeight);
     return {static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale};
 }
 

@@ -16,7 +16,8 @@ namespace {
 struct Layout {
     Vec2 reference;
     float match;
-    Vec2 backgroundSize;  // the picture covers the screen, keeping its shape
+    Vec2 safeArea;        // what always shows whole
+    Vec2 backgroundSize;  // the picture's size; it covers the screen at any shape
     Vec2 spiritPos;
     Vec2 barPos;
     float barScale;
@@ -43,7 +44,7 @@ void animateMotif(GameObject* spirit, const std::vector<GameObject*>& stars) {
 }
 
 GameObject* buildLoader(GameObject* parent, const Layout& L) {
-    GameObject* root = build::rootCanvas("MySceneLoader", 1000, L.reference, L.match);
+    GameObject* root = build::rootCanvas("MySceneLoader", 1000, L.reference, L.match, L.safeArea);
     if (parent) root->transform().setParent(parent, false);
 
     GameObject* screenRoot = build::stretched("LoadingScreen", root);
@@ -51,7 +52,7 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
 
     // The generic screen.
     GameObject* tongYong = build::stretched("tongYong", screenRoot);
-    build::picture("BG", tongYong, "loader/background", {}, L.backgroundSize);
+    build::background("BG", tongYong, "loader/background", L.backgroundSize);
     GameObject* spirit = build::picture("Spirit", tongYong, "loader/spirit", L.spiritPos, {260, 260});
     std::vector<GameObject*> stars;
     const Vec2 starOffsets[] = {{-230, 60}, {230, 90}, {-150, 210}, {170, 230}};
@@ -73,7 +74,7 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
 
     // The native-ad screen: the same sky, a frame where the advert shows.
     GameObject* yuanSheng = build::stretched("yuanSheng", screenRoot);
-    build::picture("BG", yuanSheng, "loader/background", {}, L.backgroundSize, Color{0.85f, 0.85f, 0.9f, 1});
+    build::background("BG", yuanSheng, "loader/background", L.backgroundSize, Color{0.85f, 0.85f, 0.9f, 1});
     build::picture("AdFrame", yuanSheng, "loader/native_ad_frame", L.adFramePos, {900, 560});
     yuanSheng->setActive(false);
 
@@ -101,17 +102,19 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
 void MySceneLoader::RegisterTemplates() {
     Engine& e = Engine::instance();
     e.registerTemplate(kLandscapeTemplate, [](GameObject* parent) {
-        return buildLoader(parent, Layout{{1920, 1080}, 1.0f, {1920, 1080}, {0, 90}, {0, -300}, 1.0f, {0, 20}});
+        return buildLoader(parent, Layout{build::kStage, 1.0f, build::kSafeArea, {}, {0, 90}, {0, -300}, 1.0f, {0, 20}});
     });
     e.registerTemplate(kPortraitTemplate, [](GameObject* parent) {
-        // The sky keeps its shape and covers the taller screen.
-        return buildLoader(parent, Layout{{1080, 1920}, 0.0f, {3414, 1920}, {0, 160}, {0, -520}, 1.1f, {0, 60}});
+        // The stage stands upright; its 3:4 middle always shows whole. The
+        // sky is drawn as high as the stage, so it reaches past both sides.
+        const Vec2 sky = build::kBackgroundSize * (1920.0f / build::kBackgroundSize.y);
+        return buildLoader(parent, Layout{{1080, 1920}, 0.0f, {1080, 1440}, sky, {0, 160}, {0, -520}, 1.1f, {0, 60}});
     });
 }
 
 void buildLoadingScene(Scene&) {
     GameObject* canvas = build::rootCanvas("Canvas_Loading", 0);
-    build::picture("BG", canvas, "loader/background", {}, {1920, 1080});
+    build::background("BG", canvas, "loader/background");
 }
 
 }  // namespace fl

@@ -134,11 +134,10 @@ GameObject* enterBadge(const std::string& name, GameObject* parent, const Plot& 
 
 // A round button in a corner of the screen; with `clickSound` it plays the
 // button sound (a switch that plays its own sound goes without).
-GameObject* cornerButton(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 anchor,
-                         Vec2 offset, bool clickSound = true) {
+GameObject* cornerButton(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 corner,
+                         bool clickSound = true) {
     GameObject* b = build::picture(name, parent, sprite, {}, {120, 120});
-    b->transform().setAnchors(anchor, anchor);
-    b->transform().setAnchoredPosition(offset);
+    build::anchored(b, corner);
     b->addComponent<ui::Button>();
     if (clickSound) b->addComponent<MyButtonSound>();
     return b;
@@ -168,7 +167,7 @@ void buildMapScene(Scene&) {
     const int progress = PlayerSaveData::GetPassedLevel();
 
     GameObject* canvas = build::rootCanvas("Canvas_Map", 0);
-    build::picture("BG", canvas, "map/bg", {}, {1920, 1080});
+    build::background("BG", canvas, "map/bg");
 
     // ---- The five plots
     GameObject* plots = build::stretched("Landmarks", canvas);
@@ -251,14 +250,14 @@ void buildMapScene(Scene&) {
     bubbleView->displayAnimType = DisplayAnimType::Scale;
 
     // ---- Buttons
-    GameObject* home = cornerButton("HomeBtn", canvas, "common/btn_home", {0, 1}, {100, -95});
+    GameObject* home = cornerButton("HomeBtn", canvas, "common/btn_home", build::kTopLeft);
     auto* go = home->addComponent<GoScript>();
     go->ToScene = "Start";
     home->getComponent<ui::Button>()->onClick.addPersistentListener([target = Handle<GoScript>(go)] {
         if (GoScript* g = target.get()) g->GoToNextScene();
     });
 
-    GameObject* music = cornerButton("MusicBtn", canvas, "common/btn_music_on", {1, 1}, {-100, -95}, false);
+    GameObject* music = cornerButton("MusicBtn", canvas, "common/btn_music_on", build::kTopRight, false);
     auto* musicSwitch = music->addComponent<MusicBtnScript>();
     musicSwitch->btn = music->getComponent<ui::Button>();
     musicSwitch->openSprite = loadSprite("common/btn_music_on");

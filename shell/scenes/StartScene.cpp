@@ -67,7 +67,7 @@ GameObject* spirit(int number, GameObject* group, const SpiritPlace& place) {
 
 void buildStartScene(Scene&) {
     GameObject* canvas = build::rootCanvas("Canvas_Start", 0);
-    build::picture("BG", canvas, "start/bg", {}, {1920, 1080});
+    build::background("BG", canvas, "start/bg");
 
     // ---- The flowers and the spirits, shown a moment after the start
     GameObject* detail = build::stretched("DetailView", canvas);
@@ -103,8 +103,7 @@ void buildStartScene(Scene&) {
     GameObject* startBtn = build::picture("StartBtn", canvas, "start/btn_start", {0, -175}, {300, 300});
 
     GameObject* music = build::picture("MusicBtn", canvas, "common/btn_music_on", {}, {120, 120});
-    music->transform().setAnchors({1, 1}, {1, 1});
-    music->transform().setAnchoredPosition({-100, -95});
+    build::anchored(music, build::kTopRight);
     auto* musicButton = music->addComponent<ui::Button>();  // the switch plays its own sound
     auto* musicSwitch = music->addComponent<MusicBtnScript>();
     musicSwitch->btn = musicButton;

@@ -4,15 +4,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/helpers/BackgroundCover.h"
 
 namespace fl::build {
 
-GameObject* rootCanvas(const std::string& name, int sortingOrder, Vec2 reference, float match) {
+GameObject* rootCanvas(const std::string& name, int sortingOrder, Vec2 reference, float match, Vec2 safeArea) {
     GameObject* c = GameObject::createUI(name);
     c->addComponent<ui::Canvas>()->sortingOrder = sortingOrder;
     auto* scaler = c->addComponent<ui::CanvasScaler>();
     scaler->referenceResolution = reference;
     scaler->matchWidthOrHeight = match;
+    scaler->safeArea = safeArea;
     c->addComponent<ui::GraphicRaycaster>();
     return c;
 }
@@ -29,6 +31,29 @@ GameObject* stretched(const std::string& name, GameObject* parent) {
     o->transform().setAnchors({0, 0}, {1, 1});
     o->transform().setSizeDelta({0, 0});
     return o;
+}
+
+GameObject* background(const std::string& name, GameObject* canvas, const std::string& spritePath, Vec2 size,
+                       Color tint) {
+    GameObject* bg = picture(name, canvas, spritePath, {}, size, tint);
+    bg->addComponent<BackgroundCover>();
+    return bg;
+}
+
+void anchored(GameObject* obj, Vec2 anchor, float margin, Vec2 offset) {
+    if (!obj) return;
+    Transform& t = obj->transform();
+    const Vec2 size = t.rect().size();
+    t.setAnchors(anchor, anchor);
+    // Inward from each edge the anchor touches: right from the left edge,
+    // down from the top. The object keeps its pivot (a button still grows
+    // and springs about its middle); its outer edge stays `margin` in.
+    const Vec2 inward{anchor.x < 0.5f ? 1.0f : anchor.x > 0.5f ? -1.0f : 0.0f,
+                      anchor.y < 0.5f ? 1.0f : anchor.y > 0.5f ? -1.0f : 0.0f};
+    const Vec2 pivot = t.pivot();
+    const Vec2 toEdge{inward.x > 0 ? pivot.x * size.x : (1 - pivot.x) * size.x,
+                      inward.y > 0 ? pivot.y * size.y : (1 - pivot.y) * size.y};
+    t.setAnchoredPosition(inward * (Vec2{margin, margin} + toEdge) + offset);
 }
 
 ui::Image* image(GameObject* obj, const std::string& spritePath, Color tint) {

@@ -22,12 +22,21 @@ struct ScreenCase {
     int width, height;
     float match;
     Vec2 canvasSize;  // UI units
+    Vec2 safeArea{};  // none
 };
 
 const ScreenCase kScreens[] = {
     {1280, 720, 1.0f, {1920, 1080}},       // landscape: the reference fits exactly
     {720, 1280, 1.0f, {607.5f, 1080}},     // portrait matched on height
     {720, 1280, 0.0f, {1920, 3413.333f}},  // portrait matched on width
+    // A 4:3 middle that must always show: the landscape shapes keep the
+    // height match, narrower ones shrink until the middle fits their width.
+    {1280, 960, 1.0f, {1440, 1080}, {1440, 1080}},
+    {2520, 1080, 1.0f, {2520, 1080}, {1440, 1080}},
+    {1000, 1000, 1.0f, {1440, 1440}, {1440, 1080}},
+    {1080, 1920, 1.0f, {1440, 2560}, {1440, 1080}},
+    // A safe area taller than the reference shrinks a wide screen too.
+    {1920, 1080, 1.0f, {2400, 1350}, {1000, 1350}},
 };
 
 }  // namespace
@@ -36,8 +45,10 @@ TEST_F(UiTest, RootCanvasAndCameraFollowTheScreenWithTheHundredthRule) {
     GameObject* root = canvas("Canvas");
     GameObject* item = image("Item", root, {300, 200}, {100, 50});
     for (const ScreenCase& c : kScreens) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match << " safe "
+                                        << c.safeArea.x << "x" << c.safeArea.y);
         root->getComponent<CanvasScaler>()->matchWidthOrHeight = c.match;
+        root->getComponent<CanvasScaler>()->safeArea = c.safeArea;
         screen().setSize(c.width, c.height);
         refreshCanvases();
 
@@ -76,6 +87,55 @@ TEST_F(UiTest, RootCanvasAndCameraFollowTheScreenWithTheHundredthRule) {
         const auto world = view.screenCornersInWorld();
         expectNear(world[1], {-view.halfWidth(), view.halfHeight, 0});
     }
+}
+
+// An overlay kept from scene to scene (the loader, drawn above) may scale on
+// a reference of its own: the camera follows the scene's canvas, drawn
+// lowest, and the overlay still fills the screen and takes touches where it
+// is drawn.
+TEST_F(UiTest, TheCameraFollowsTheLowestCanvasAndAnOverlayOfAnotherScaleStillFillsTheScreen) {
+    screen().setSize(1080, 1920);
+    GameObject* overlay = canvas("Overlay", 1000);
+    overlay->getComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    overlay->getComponent<CanvasScaler>()->matchWidthOrHeight = 0;
+    GameObject* cover = image("Cover", overlay, {0, 0}, {0, 0});
+    cover->transform().setAnchors({0, 0}, {1, 1});
+    GameObject* corner = image("Corner", overlay, {-440, 860}, {200, 200});  // 100 from the top-left corner
+    GameObject* scene = canvas("Scene", 0);
+    scene->getComponent<CanvasScaler>()->safeArea = {1440, 1080};
+    GameObject* item = image("Item", scene, {600, 0}, {100, 100});
+    refreshCanvases();
+
+    EXPECT_EQ(cameraCanvas(), scene->getComponent<Canvas>());
+    expectNear(scene->transform().rect().size(), {1440, 2560}, 0.01f);
+    expectNear(scene->transform().lossyScale(), {0.01f, 0.01f, 0.01f});
+    EXPECT_NEAR(mainView().halfHeight, 12.8f, 1e-3f);
+    expectNear(item->transform().position(), {6, 0, 0});
+
+    expectNear(overlay->transform().rect().size(), {1080, 1920}, 0.01f);
+    ScreenBox box;
+    ASSERT_TRUE(screenBoxOf(*cover, box));
+    EXPECT_NEAR(box.left, 0, 0.05f);
+    EXPECT_NEAR(box.top, 0, 0.05f);
+    EXPECT_NEAR(box.width, 1080, 0.05f);
+    EXPECT_NEAR(box.height, 1920, 0.05f);
+    ASSERT_TRUE(screenBoxOf(*corner, box));
+    expectNear(box.center(), {100, 100}, 0.05f);
+    EXPECT_EQ(topHit({100, 100}), "Corner");
+    // The scene's item sits at 600 of 720 half-width units: 990 pixels across.
+    EXPECT_EQ(topHit({990, 960}), "Cover");
+    overlay->setActive(false);
+    EXPECT_EQ(topHit({990, 960}), "Item");
+
+    // With the scene gone the overlay leads the camera, at 0.01 world per unit again.
+    engine.destroy(scene);
+    refreshCanvases();
+    EXPECT_EQ(cameraCanvas(), nullptr);  // the overlay is inactive
+    overlay->setActive(true);
+    refreshCanvases();
+    EXPECT_EQ(cameraCanvas(), overlay->getComponent<Canvas>());
+    expectNear(overlay->transform().lossyScale(), {0.01f, 0.01f, 0.01f});
+    EXPECT_NEAR(mainView().halfHeight, 9.6f, 1e-3f);
 }
 
 TEST_F(UiTest, ResizingTheScreenRescalesTheCanvasAtOnce) {
