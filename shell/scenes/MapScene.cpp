@@ -62,12 +62,14 @@ struct Plot {
     Vec2 point;
     bool badgeOnLeft;
 };
+// Every plot, its landmark and its badge lie in the 4:3 middle, which every
+// screen shows whole, clear of the corner buttons.
 constexpr std::array<Plot, kLandmarkCount> kPlots{{
-    {Landmark::XiGua, "XiGua", {-650, -170}, false},
-    {Landmark::MoGu, "MoGu", {-260, 140}, false},
-    {Landmark::NanGua, "NanGua", {120, -200}, false},
-    {Landmark::LiZi, "LiZi", {470, 150}, false},
-    {Landmark::ZhuZi, "ZhuZi", {760, -150}, true},
+    {Landmark::XiGua, "XiGua", {-470, -170}, false},
+    {Landmark::MoGu, "MoGu", {-310, 130}, false},
+    {Landmark::NanGua, "NanGua", {20, -210}, false},
+    {Landmark::LiZi, "LiZi", {360, 140}, false},
+    {Landmark::ZhuZi, "ZhuZi", {500, -160}, true},
 }};
 
 constexpr Vec2 kBadgeSize{90, 110};
@@ -224,14 +226,14 @@ void buildMapScene(Scene&) {
     zhuZiTap->addComponent<ui::Image>()->color = Color::clear();
 
     // ---- The next-level bubble, thought by a little spirit on the meadow
-    GameObject* thinker = build::picture("Thinker", canvas, "start/spirit_wave_1", {-735, 140}, {117, 143});
+    GameObject* thinker = build::picture("Thinker", canvas, "start/spirit_wave_1", {-90, 215}, {117, 143});
     thinker->getComponent<ui::Image>()->raycastTarget = false;
     auto* hover = thinker->addComponent<UIMoveAnim>();
     hover->OffsetY = 10;
     hover->timeMin = 1.2f;
     hover->timeMax = 1.5f;
 
-    GameObject* bubble = build::node("XiangFa", canvas, {-560, 370}, {360, 288});
+    GameObject* bubble = build::node("XiangFa", canvas, {90, 385}, {360, 288});
     GameObject* drift = build::stretched("Drift", bubble);  // the cloud drifts gently
     auto* driftAnim = drift->addComponent<UIMoveAnim>();
     driftAnim->OffsetY = 8;

@@ -40,12 +40,13 @@ struct SpiritPlace {
     float scale;
     float sway;  // degrees each way
 };
+// They all stand in the 4:3 middle, which every screen shows whole.
 constexpr std::array<SpiritPlace, 5> kSpirits{{
-    {{-790, -330}, 1.0f, 7},
-    {{-540, -395}, 0.9f, 9},
-    {{530, -395}, 0.9f, 8},
-    {{785, -330}, 1.0f, 7},
-    {{-300, -440}, 0.75f, 10},
+    {{-590, -330}, 1.0f, 7},
+    {{-400, -395}, 0.9f, 9},
+    {{400, -395}, 0.9f, 8},
+    {{590, -330}, 1.0f, 7},
+    {{-230, -440}, 0.75f, 10},
 }};
 
 GameObject* spirit(int number, GameObject* group, const SpiritPlace& place) {
@@ -72,10 +73,10 @@ void buildStartScene(Scene&) {
     // ---- The flowers and the spirits, shown a moment after the start
     GameObject* detail = build::stretched("DetailView", canvas);
     GameObject* flowers = build::stretched("group_flowers_fade", detail);
-    build::picture("FlowersLeft", flowers, "start/flowers", {-640, -460}, {300, 160})
+    build::picture("FlowersLeft", flowers, "start/flowers", {-520, -460}, {300, 160})
         ->getComponent<ui::Image>()
         ->raycastTarget = false;
-    build::picture("FlowersRight", flowers, "start/flowers", {650, -470}, {300, 160})
+    build::picture("FlowersRight", flowers, "start/flowers", {530, -470}, {300, 160})
         ->getComponent<ui::Image>()
         ->raycastTarget = false;
     GameObject* spirits = build::stretched("group_spirits", detail);
