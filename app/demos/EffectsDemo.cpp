@@ -89,19 +89,19 @@ FL_DEMO_SCENE("Demo_Effects") {
     manager->addComponent<ParticleManager>()->SuccessPathArray = {particle_paths::kSuccessConfetti};
     manager->addComponent<PlayBGMusic>()->BGMusic = "bgm_start";
 
-    candyButton("StarButton", canvas, "particles/demo/button_star", {-630, -40}, "Stars", [](GameObject* b) {
+    candyButton("StarButton", canvas, "particles/demo/button_star", {-480, -40}, "Stars", [](GameObject* b) {
         MyPlaySound::PlayDef(SoundName::Btn);
         ParticleManager::Instance()->Show(b->transform().position(), "Star");
     });
-    candyButton("SmallSuccessButton", canvas, "particles/demo/button_sparkle", {-210, -40}, "Well done",
+    candyButton("SmallSuccessButton", canvas, "particles/demo/button_sparkle", {-160, -40}, "Well done",
                 [](GameObject* b) { ParticleManager::Instance()->SmallSuccess(b, true, true); });
-    candyButton("SuccessButton", canvas, "particles/demo/button_confetti", {210, -40}, "Hooray", [](GameObject* b) {
+    candyButton("SuccessButton", canvas, "particles/demo/button_confetti", {160, -40}, "Hooray", [](GameObject* b) {
         MyPlaySound::PlayDef(SoundName::Cheer);
         ParticleManager::Instance()->Success(b);
     });
 
-    GameObject* balloon = build::picture("Balloon", canvas, "particles/demo/balloon", {630, 0}, {240, 340});
-    label("BalloonLabel", canvas, "Pop!", {630, -230});
+    GameObject* balloon = build::picture("Balloon", canvas, "particles/demo/balloon", {480, 0}, {240, 340});
+    label("BalloonLabel", canvas, "Pop!", {480, -230});
     auto* boom = balloon->addComponent<ClickBoom>();
     boom->effectTemplate = particle_paths::kClickBoom;
     boom->soundName = "doudou";
