@@ -136,7 +136,7 @@ void Host::frame() {
     // scripts quick. In a window every frame is drawn.
     const bool draw = m_renderer && (!m_options.headless || screenshots().capturePending());
     ui::setRenderer(draw ? m_renderer.get() : nullptr);
-    if (draw) m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
+    if (draw) m_renderer->beginFrame(kClearColour);
     m_engine->step(dt);
     if (draw) {
         m_renderer->endFrame();
@@ -147,15 +147,18 @@ void Host::frame() {
     }
 }
 
+void Host::drawIfNeeded() {
+    if (!m_renderer || m_frameDrawn) return;
+    // Draws the scene as it stands now, without moving time on.
+    m_renderer->beginFrame(kClearColour);
+    m_renderer->draw(ui::buildDrawList());
+    m_renderer->endFrame();
+    m_frameDrawn = true;
+}
+
 bool Host::writeShot(const std::string& file) {
     if (!m_renderer) return false;
-    if (!m_frameDrawn) {
-        // Draws the scene as it stands now, without moving time on.
-        m_renderer->beginFrame(Rgba8{0, 0, 0, 255});
-        m_renderer->draw(ui::buildDrawList());
-        m_renderer->endFrame();
-        m_frameDrawn = true;
-    }
+    drawIfNeeded();
     return m_renderer->saveFrame(file);
 }
 
@@ -164,6 +167,12 @@ ScriptHost Host::scriptHost() {
     h.frame = [this] { frame(); };
     h.frameStep = m_step;
     h.shot = [this](const std::string& f) { return writeShot(f); };
+    h.picture = [this]() -> std::optional<Picture> {
+        if (!m_renderer) return std::nullopt;
+        drawIfNeeded();
+        return m_renderer->readPixels();
+    };
+    h.clearColour = kClearColour;
     h.screenBox = [](GameObject* o) -> std::optional<ScreenBox> {
         ui::ScreenBox b;
         if (!o || !ui::screenBoxOf(*o, b)) return std::nullopt;

@@ -23,11 +23,17 @@ public:
     // One frame (input, update, drawing).
     void frame();
     ScriptHost scriptHost();
+
+    // What the screen is cleared to before a frame is drawn: a scene that
+    // covers the whole screen leaves none of it.
+    static constexpr Rgba8 kClearColour{0, 0, 0, 255};
     Engine& engine() { return *m_engine; }
 
 private:
     bool pumpWindowEvents();
     bool writeShot(const std::string& file);
+    // Draws the frame when it was not drawn yet (without moving time on).
+    void drawIfNeeded();
     Options m_options;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Renderer> m_renderer;

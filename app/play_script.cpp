@@ -3,11 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -79,8 +81,30 @@ constexpr Arity kCommands[] = {
     {"release", 0, 0},       {"move", 1, 2},        {"drag", 2, 3},         {"rub", 1, 2},
     {"key", 1, 1},           {"expect-scene", 1, 1}, {"expect-visible", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
-    {"dump", 1, 1},
+    {"dump", 1, 1},          {"expect-covered", 0, 0}, {"expect-on-screen", 1, 1}, {"expect-apart", 2, 2},
 };
+
+// The first pixel of the clear colour on the picture's border, as a place
+// to name ("top row at x 12"), or empty when there is none.
+std::string clearOnBorder(const Picture& p, Rgba8 clear) {
+    const int w = p.width(), h = p.height();
+    int count = 0;
+    std::string first;
+    auto check = [&](int x, int y, const char* edge, int at) {
+        if (p.pixel(x, y) != clear) return;
+        if (count++ == 0) first = fmt::format("{} at {}", edge, at);
+    };
+    for (int x = 0; x < w; ++x) {
+        check(x, 0, "top row", x);
+        check(x, h - 1, "bottom row", x);
+    }
+    for (int y = 1; y + 1 < h; ++y) {  // the corners are in the rows
+        check(0, y, "left column", y);
+        check(w - 1, y, "right column", y);
+    }
+    const int border = 2 * w + 2 * std::max(h - 2, 0);
+    return count ? fmt::format("{} ({} of {} border pixels)", first, count, border) : std::string();
+}
 
 }  // namespace
 
@@ -401,6 +425,49 @@ bool PlayScript::exec(const Command& c, std::string& error) {
         return false;
     }
     if (c.name == "dump") return writeDump(m_host, shotPath(c.args[0]), error);
+    if (c.name == "expect-covered") {
+        std::optional<Picture> p = m_host.picture ? m_host.picture() : std::nullopt;
+        if (!p || p->empty()) {
+            error = "there is no picture of the frame";
+            return false;
+        }
+        const std::string gap = clearOnBorder(*p, m_host.clearColour);
+        if (gap.empty()) return true;
+        error = "the clear colour shows on the screen's border: " + gap;
+        return false;
+    }
+    if (c.name == "expect-on-screen" || c.name == "expect-apart") {
+        std::vector<ScreenBox> boxes;
+        for (const std::string& name : c.args) {
+            GameObject* o = resolve(name);
+            std::optional<ScreenBox> b = o && m_host.screenBox ? m_host.screenBox(o) : std::nullopt;
+            if (!b) {
+                error = o ? "\"" + name + "\" has no box on the screen" : "no object \"" + name + "\"";
+                return false;
+            }
+            boxes.push_back(*b);
+        }
+        auto describe = [](const ScreenBox& b) {
+            return fmt::format("({:.0f},{:.0f} {:.0f}x{:.0f})", b.left + 0.0f, b.top + 0.0f, b.width + 0.0f,
+                               b.height + 0.0f);
+        };
+        constexpr float kSlack = 0.5f;  // rounding of the layout, in pixels
+        if (c.name == "expect-on-screen") {
+            const ScreenBox& b = boxes[0];
+            const float w = static_cast<float>(screen().width()), h = static_cast<float>(screen().height());
+            if (b.left >= -kSlack && b.top >= -kSlack && b.left + b.width <= w + kSlack && b.top + b.height <= h + kSlack)
+                return true;
+            error = fmt::format("\"{}\" {} reaches past the {:.0f}x{:.0f} screen", c.args[0], describe(b), w, h);
+            return false;
+        }
+        const ScreenBox& a = boxes[0];
+        const ScreenBox& b = boxes[1];
+        const bool overlap = a.left + a.width > b.left + kSlack && b.left + b.width > a.left + kSlack &&
+                             a.top + a.height > b.top + kSlack && b.top + b.height > a.top + kSlack;
+        if (!overlap) return true;
+        error = fmt::format("\"{}\" {} overlaps \"{}\" {}", c.args[0], describe(a), c.args[1], describe(b));
+        return false;
+    }
     error = "unknown command \"" + c.name + "\"";
     return false;
 }

@@ -18,6 +18,10 @@
 //   set-pref KEY VALUE      stores an int when VALUE is an integer, a float when it has a point, else a text
 //   expect-log TEXT         some log line since the run began contains TEXT (the rest of the line)
 //   shot FILE               writes the current frame as PNG (relative names go to the shot folder)
+//   expect-covered          no pixel of the frame's outermost rows and columns is the clear colour
+//                           (the scene covers the whole screen)
+//   expect-on-screen OBJ    OBJ's box lies wholly on the screen (nothing of it is cut off)
+//   expect-apart OBJ OBJ    the two boxes do not overlap (neither covers the other)
 //   dump FILE               writes every loaded object tree as text (relative names go to the shot folder)
 //
 // Every number of seconds (S) is finite, from 0 to kMaxScriptSeconds; any
@@ -31,6 +35,7 @@
 // OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
 // anywhere in the loaded scenes, first in tree order (active objects first).
 #include "engine/core/math.h"
+#include "engine/render/picture.h"
 
 #include <functional>
 #include <optional>
@@ -57,6 +62,10 @@ struct ScriptHost {
     std::function<std::optional<ScreenBox>(GameObject*)> screenBox;
     std::function<float(GameObject*)> effectiveAlpha;
     std::function<bool(const std::string& file)> shot;
+    // The frame as it stands now (drawn first when it was not), and the
+    // colour the screen is cleared to before anything is drawn.
+    std::function<std::optional<Picture>()> picture;
+    Rgba8 clearColour{0, 0, 0, 255};
     std::function<bool()> loading;  // a scene change is running
     Input* input = nullptr;
 };

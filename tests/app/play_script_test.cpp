@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/prefs.h"
 
@@ -286,4 +287,73 @@ TEST(Options, ParseAndRefuse) {
     ASSERT_TRUE(extra.options);
     EXPECT_EQ(extraOption(*extra.options, "ad"), "Google");
     EXPECT_NE(usage().find("--ad NAME"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, ExpectCoveredFailsOnAnyBorderPixelOfTheClearColour) {
+    const Rgba8 clear{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> clearPixels;  // of a 40 x 30 frame
+        const char* failure;                           // empty: passes
+    };
+    const Case cases[] = {
+        {"covered", {}, ""},
+        {"a gap inside only", {{20, 15}, {1, 1}, {38, 28}}, ""},
+        {"the top-left corner", {{0, 0}}, "top row at 0 (1 of 136 border pixels)"},
+        {"a bar down the right", {{39, 10}, {39, 11}, {39, 12}}, "right column at 10 (3 of 136 border pixels)"},
+        {"one pixel of the bottom row", {{17, 29}}, "bottom row at 17 (1 of 136 border pixels)"},
+        {"the bottom-left corner", {{0, 29}}, "bottom row at 0 (1 of 136 border pixels)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptHost h = host();
+        h.clearColour = clear;
+        h.picture = [&c, clear]() -> std::optional<Picture> {
+            Picture p(40, 30, Rgba8{120, 200, 90, 255});
+            for (auto [x, y] : c.clearPixels) p.setPixel(x, y, clear);
+            return p;
+        };
+        ScriptResult r = PlayScript(h, dir.string()).run("wait 0.1\nexpect-covered\n");
+        if (std::string(c.failure).empty()) {
+            EXPECT_TRUE(r.ok) << r.message;
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.failedLine, 2);
+            EXPECT_EQ(r.message, std::string("the clear colour shows on the screen's border: ") + c.failure);
+        }
+    }
+    // A colour only near the clear one is covered; no picture at all is a failure.
+    ScriptHost h = host();
+    h.picture = [] { return std::optional<Picture>(Picture(8, 8, Rgba8{1, 0, 0, 255})); };
+    EXPECT_TRUE(PlayScript(h, dir.string()).run("expect-covered\n").ok);
+    ScriptResult none = run("expect-covered\n");
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.message, "there is no picture of the frame");
+    EXPECT_FALSE(run("expect-covered now\n").ok);  // takes no argument
+}
+
+TEST_F(PlayScriptTest, ExpectOnScreenAndApartCompareScreenBoxes) {
+    // A is the box (50,150 100x100), B (250,150 100x100).
+    screen().setSize(400, 300);
+    EXPECT_TRUE(run("expect-on-screen A\nexpect-on-screen Canvas/B\nexpect-apart A B\n").ok);
+
+    screen().setSize(300, 300);
+    ScriptResult cut = run("expect-on-screen A\nexpect-on-screen B\n");
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.failedLine, 2);
+    EXPECT_EQ(cut.message, "\"B\" (250,150 100x100) reaches past the 300x300 screen");
+
+    // Touching edges are apart; a box reaching over the other is not.
+    engine.find("Canvas/B")->transform().setLocalPosition({0, 0, 0});
+    EXPECT_TRUE(run("expect-apart A B\n").ok);
+    engine.find("Canvas/B")->transform().setLocalPosition({-60, 0, 0});
+    ScriptResult over = run("expect-apart A B\n");
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.message, "\"A\" (50,150 100x100) overlaps \"B\" (90,150 100x100)");
+
+    ScriptResult missing = run("expect-apart A Nowhere\n");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.message, "no object \"Nowhere\"");
+    EXPECT_FALSE(run("expect-on-screen\n").ok);
+    screen().reset();
 }
