@@ -39,10 +39,10 @@ FL_REGISTER_COMPONENT(GuideTour) { t.op("Next", &GuideTour::Next); }
 
 FL_DEMO_SCENE("Demo_Guide") {
     GameObject* main = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", main, "lv1/bg", {}, {1920, 1080});
+    build::background("BG", main, "lv1/bg");
     GameObject* harp = build::picture("Harp", main, "lv1/harp", {-480, -60}, {260, 300});
     GameObject* leaf = build::picture("Leaf", main, "lv1/leaf_1", {80, -10}, {160, 120});
-    GameObject* tray = build::picture("Tray", main, "lv1/tray", {520, -300}, {420, 160});
+    GameObject* tray = build::picture("Tray", main, "lv1/tray", {480, -300}, {420, 160});  // inside the 4:3 middle
 
     GameObject* top = build::rootCanvas("Canvas_Top", 50);
     buildGuide(top);

@@ -161,7 +161,7 @@ FL_DEMO_SCENE("Demo_Tools") {
     registerParticleTemplates(Engine::instance());
 
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", canvas, "tools/bg", {}, {1920, 1080});
+    build::background("BG", canvas, "tools/bg");
     ui::Text* title = build::text("Title", canvas, "Help with the tools!", 70, {0, 455}, {1000, 110}, Color::white());
     title->outline = true;
     title->outlineColor = kInk;
