@@ -81,7 +81,9 @@ void MyADManager::awake() {
     Engine::instance().dontDestroyOnLoad(gameObject().transform().root());
     SceneLoadAds::setCurrent(&loaderAnswers_);
     nativeBridge().setReceiver([](const std::string& method, const std::string& text) { Dispatch(method, text); });
-    if (!s_waitForConsent) wakeUpCalls();
+    // The wake-up calls wait for the first frame: by then every object of the
+    // first scene is awake, the consent screen included, whatever the order
+    // they were made in.
 }
 
 void MyADManager::wakeUpCalls() {
@@ -101,7 +103,9 @@ void MyADManager::start() {
     // The overseas set-up waits for the consent-driven start (which runs it),
     // so that nothing is shown or fetched before agreement and nothing runs
     // twice. A build without a consent screen starts at once.
-    if (!s_waitForConsent) HonorInitEnd();
+    if (s_waitForConsent) return;
+    wakeUpCalls();
+    HonorInitEnd();
 }
 
 void MyADManager::onDestroy() {

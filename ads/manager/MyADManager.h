@@ -9,8 +9,8 @@
 // change of scene passes through it twice (the loader asks it through
 // SceneLoadAds).
 //
-// Start-up. Wake-up sends the first calls ("IsBannerReady"; overseas: the
-// country); the consent-driven start (HonorInitEnd, then ADInitStart) starts
+// Start-up. The first frame sends the wake-up calls ("IsBannerReady";
+// overseas: the country); the consent-driven start (HonorInitEnd, then ADInitStart) starts
 // analytics, the plugin's set-up and the open advert. While
 // StartWaitsForConsent() is set (the consent screen sets it), nothing at all
 // is sent before HonorInitEnd() is called: the wake-up calls wait and are sent

@@ -4,6 +4,15 @@
 #include "engine/platform/prefs.h"
 
 namespace fltest {
+
+// A screen that asks, as it wakes, that nothing leave before consent.
+class ConsentGate : public fl::Component {
+    FL_COMPONENT(ConsentGate, fl::Component)
+public:
+    void awake() override { fl::MyADManager::StartWaitsForConsent(true); }
+};
+FL_REGISTER_COMPONENT(ConsentGate) {}
+
 namespace {
 
 using fl::ADType;
@@ -68,6 +77,22 @@ TEST_F(StartupTest, WithAConsentScreenNothingLeavesBeforeAgreementAndTheStartRun
         engine.destroy(&m->gameObject());
         frame();
     }
+}
+
+TEST_F(StartupTest, AConsentScreenMadeAfterTheManagerStillHoldsEverythingBack) {
+    engine.registerScene("GatedStart", [](fl::Scene&) {
+        fl::AdBuild::BuildManager();
+        fl::GameObject::create("Consent")->addComponent<ConsentGate>();
+    });
+    sim = fl::ads::sim::install(engine, ADType::Google, {}, false);
+    fl::AdBuild::current() = fl::AdBuild{ADType::Google, fl::CompanyType::Tovamo, true};
+    engine.loadScene("GatedStart");
+    run(2);
+    EXPECT_TRUE(sim->calls().empty());
+    manager()->HonorInitEnd();
+    run(1);
+    EXPECT_EQ(sim->indexOf("IsBannerReady"), 0);
+    EXPECT_EQ(sim->count("UMengStart"), 1);
 }
 
 TEST_F(StartupTest, VivoLoginFreezesTheGameUntilItAnswersAndARepeatedAnswerIsIgnored) {
