@@ -18,9 +18,11 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sprite_prefetch.h"
 #include "engine/tween/control.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scene_pictures.h"
 #include "engine/ui/ui.h"
 #include "localization/AppLanguage.h"
 #include "publisher/web/PublisherWeb.h"
@@ -84,6 +86,7 @@ Host::Host(const Options& options) : m_options(options) {
     m_engine = std::make_unique<Engine>();
     m_engine->addSystem(Phase::Input, "input", [] { input().beginFrame(); });
     ui::install(*m_engine);
+    ui::installScenePictures(*m_engine);
     ui::setRenderer(m_renderer.get());
     tween::install(*m_engine);
     // Headless runs repeat exactly: the same picks every time.
@@ -102,6 +105,7 @@ Host::Host(const Options& options) : m_options(options) {
 }
 
 Host::~Host() {
+    cancelPrefetches();  // no worker writes into the folders after the game
     ui::setRenderer(nullptr);
     m_engine.reset();
     m_renderer.reset();

@@ -473,6 +473,7 @@ bool Engine::loadScene(int buildIndex) {
         log::error("no scene has build index {}", buildIndex);
         return false;
     }
+    if (m_sceneWatch.loadStarted) m_sceneWatch.loadStarted(sceneNameAt(buildIndex));
     if (m_inFrame)
         m_pendingSceneIndex = buildIndex;
     else
@@ -501,6 +502,7 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
     load->buildIndex = buildIndex;
     m_asyncQueue.push_back(load);
     m_asyncLoad = load;
+    if (m_sceneWatch.loadStarted) m_sceneWatch.loadStarted(load->sceneName);
     return load;
 }
 
@@ -539,12 +541,15 @@ void Engine::activateScene(int buildIndex) {
     m_active = std::make_unique<Scene>(name, buildIndex);
     Scene* previousBuilding = m_buildingScene;
     m_buildingScene = m_active.get();
+    const std::string built = name;  // the builder may register scenes
+    if (m_sceneWatch.buildStarted) m_sceneWatch.buildStarted(built);
     {
         BuildScope scope;
         SceneBuilder b = builder;
-        shielded("scene builder", name, [&] { b(*m_active); });
+        shielded("scene builder", built, [&] { b(*m_active); });
     }
     m_buildingScene = previousBuilding;
+    if (m_sceneWatch.buildEnded) m_sceneWatch.buildEnded(built);
 }
 
 void Engine::dontDestroyOnLoad(GameObject* obj) {

@@ -75,6 +75,15 @@ public:
     void dontDestroyOnLoad(GameObject* obj);
     // The scene currently being built (objects created without a parent go there).
     Scene* buildingScene() const { return m_buildingScene; }
+    // Watchers of scene loading, each told the scene's name: `loadStarted`
+    // when a load is asked for, in the background or not (work that can run
+    // ahead of the build, like reading the scene's pictures, starts there),
+    // `buildStarted` and
+    // `buildEnded` around each scene build. Main thread; empty ones are skipped.
+    struct SceneWatch {
+        std::function<void(const std::string&)> loadStarted, buildStarted, buildEnded;
+    };
+    void watchScenes(SceneWatch watch) { m_sceneWatch = std::move(watch); }
 
     // ---- Templates ("resources" loaded by path)
     void registerTemplate(const std::string& path, TemplateBuilder builder);
@@ -191,6 +200,7 @@ private:
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_persistent;
     Scene* m_buildingScene = nullptr;
+    SceneWatch m_sceneWatch;
     int m_pendingSceneIndex = -1;
     std::shared_ptr<SceneLoad> m_asyncLoad;
     std::vector<std::shared_ptr<SceneLoad>> m_asyncQueue;

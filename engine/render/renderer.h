@@ -48,6 +48,10 @@ public:
     // readPixels() written as PNG.
     bool saveFrame(const std::string& file);
 
+    // Makes and fills the picture's texture now, ahead of its first draw (a
+    // loading screen does it for the next scene's pictures).
+    virtual void prepare(const std::shared_ptr<const Picture>& picture) = 0;
+
     virtual FrameStats frameStats() const = 0;
     virtual TextureStats textureStats() const = 0;
 };

@@ -252,6 +252,10 @@ void SdlBackend::draw(const DrawList& list) {
     }
 }
 
+void SdlBackend::prepare(const std::shared_ptr<const Picture>& picture) {
+    if (textures_) textures_->textureFor(picture);
+}
+
 Picture SdlBackend::readTarget(int width, int height) {
     Picture shot(width, height);
     if (shot.empty()) return shot;

@@ -14,6 +14,7 @@ namespace fl {
 class SdlBackend : public Renderer {
 public:
     void draw(const DrawList& list) override;
+    void prepare(const std::shared_ptr<const Picture>& picture) override;
     FrameStats frameStats() const override { return frame_; }
     TextureStats textureStats() const override;
 

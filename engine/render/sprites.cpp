@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/sprite_read.h"
 
 #include <map>
 #include <set>
@@ -44,35 +45,73 @@ std::optional<Found> locate(const std::string& path) {
     return std::nullopt;
 }
 
-}  // namespace
-
-Sprite loadSprite(const std::string& path) { return loadSprite(path, 1.0f); }
-
-Sprite loadSprite(const std::string& path, float scale) {
-    if (!(scale > 0.0f)) scale = 1.0f;
+// Into the cache, or into the list of misses (reported once).
+Sprite adopt(const std::string& path, float scale, sprite_read::Result&& r) {
     SpriteCache& c = cache();
-    auto key = std::make_pair(path, scale);
-    if (auto it = c.loaded.find(key); it != c.loaded.end()) return it->second;
-    if (c.missing.count(path)) return Sprite();
-    std::optional<Found> found = locate(path);
-    if (!found) {
+    if (!r.found) {
         log::warn("sprite \"{}\" not found (no sprites/{}.svg or .png): it draws nothing", path, path);
         c.missing.insert(path);
         return Sprite();
     }
-    std::optional<Picture> picture = found->svg ? loadSvgCached(found->file, scale) : loadPng(found->file);
-    if (!picture || picture->empty()) {
+    if (!r.picture || r.picture->empty()) {
         log::warn("sprite \"{}\" cannot be read: it draws nothing", path);
         c.missing.insert(path);
         return Sprite();
     }
-    float ppu = found->svg ? 100.0f * scale : 100.0f;
-    Sprite sprite = Sprite::whole(std::make_shared<const Picture>(std::move(*picture)), ppu);
-    c.loaded.emplace(key, sprite);
+    float ppu = r.svg ? 100.0f * scale : 100.0f;
+    Sprite sprite = Sprite::whole(std::make_shared<const Picture>(std::move(*r.picture)), ppu);
+    c.loaded.emplace(std::make_pair(path, scale), sprite);
     return sprite;
 }
 
+float usableScale(float scale) { return scale > 0.0f ? scale : 1.0f; }
+
+}  // namespace
+
+namespace sprite_read {
+
+Result read(const std::string& path, float scale) {
+    Result r;
+    std::optional<Found> found = locate(path);
+    if (!found) return r;
+    r.found = true;
+    r.svg = found->svg;
+    r.picture = found->svg ? loadSvgCached(found->file, scale) : loadPng(found->file);
+    return r;
+}
+
+bool loaded(const SpriteRequest& sprite) {
+    return cache().loaded.count({sprite.path, usableScale(sprite.scale)}) > 0 || cache().missing.count(sprite.path) > 0;
+}
+
+}  // namespace sprite_read
+
+Sprite loadSprite(const std::string& path) { return loadSprite(path, 1.0f); }
+
+Sprite loadSprite(const std::string& path, float scale) {
+    scale = usableScale(scale);
+    sprite_read::record({path, scale});
+    SpriteCache& c = cache();
+    if (auto it = c.loaded.find({path, scale}); it != c.loaded.end()) return it->second;
+    if (c.missing.count(path)) return Sprite();
+    // Read ahead on a worker (waiting for it if it is still running), or now.
+    std::optional<sprite_read::Result> r = sprite_read::take({path, scale});
+    if (!r) r = sprite_read::read(path, scale);
+    return adopt(path, scale, std::move(*r));
+}
+
+std::vector<std::shared_ptr<const Picture>> collectPrefetchedSprites() {
+    std::vector<std::shared_ptr<const Picture>> pictures;
+    for (auto& [request, result] : sprite_read::takeFinished()) {
+        if (sprite_read::loaded(request)) continue;
+        Sprite s = adopt(request.path, usableScale(request.scale), std::move(result));
+        if (s.picture) pictures.push_back(s.picture);
+    }
+    return pictures;
+}
+
 void clearSpriteCache() {
+    sprite_read::forget();
     cache().loaded.clear();
     cache().missing.clear();
 }

@@ -43,12 +43,11 @@ void animateMotif(GameObject* spirit, const std::vector<GameObject*>& stars) {
     }
 }
 
-GameObject* buildLoader(GameObject* parent, const Layout& L) {
-    GameObject* root = build::rootCanvas("MySceneLoader", 1000, L.reference, L.match, L.safeArea);
-    if (parent) root->transform().setParent(parent, false);
-
-    GameObject* screenRoot = build::stretched("LoadingScreen", root);
-    screenRoot->setActive(false);
+// The generic and native-ad screens under the loading screen's node.
+void buildScreens(MySceneLoader& loader, const Layout& L) {
+    GameObject* screenRoot = loader.LoadingScreen.get();
+    if (!screenRoot) return;
+    Engine::BuildScope scope;
 
     // The generic screen.
     GameObject* tongYong = build::stretched("tongYong", screenRoot);
@@ -78,6 +77,22 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
     build::picture("AdFrame", yuanSheng, "loader/native_ad_frame", L.adFramePos, {900, 560});
     yuanSheng->setActive(false);
 
+    loader.tongYong = tongYong;
+    loader.yuanSheng = yuanSheng;
+    auto* progress = tongYong->addComponent<LoadingProgressDisplay>();
+    progress->fill = fill;
+    progress->loader = &loader;
+
+    animateMotif(spirit, stars);
+}
+
+GameObject* buildLoader(GameObject* parent, const Layout& L) {
+    GameObject* root = build::rootCanvas("MySceneLoader", 1000, L.reference, L.match, L.safeArea);
+    if (parent) root->transform().setParent(parent, false);
+
+    GameObject* screenRoot = build::stretched("LoadingScreen", root);
+    screenRoot->setActive(false);
+
     // The cover, above everything.
     GameObject* cover = build::stretched("FadeImage", root);
     auto* fadeImage = build::image(cover, "ui/white", Color::black());
@@ -85,15 +100,10 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
     auto* loader = root->addComponent<MySceneLoader>();
     loader->UseSceneForLoadingScreen = false;
     loader->LoadingScreen = screenRoot;
-    loader->tongYong = tongYong;
-    loader->yuanSheng = yuanSheng;
     loader->FadeImage = fadeImage;
-
-    auto* progress = tongYong->addComponent<LoadingProgressDisplay>();
-    progress->fill = fill;
-    progress->loader = loader;
-
-    animateMotif(spirit, stars);
+    loader->BuildScreens = [L](MySceneLoader& l) { buildScreens(l, L); };
+    loader->ScreenSprites = {{"loader/background"}, {"loader/spirit"}, {"loader/star"},
+                             {"loader/bar_frame"},  {"loader/bar_fill"}, {"loader/native_ad_frame"}};
     return root;
 }
 

@@ -81,6 +81,7 @@ void MySceneLoader::awake() {
 }
 
 void MySceneLoader::start() {
+    prefetchSprites(ScreenSprites);
     setFaders(true);
     if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
     if (!Loading) BeginFadeIn();
@@ -135,7 +136,15 @@ void MySceneLoader::Hide() {
     if (MySceneLoader* loader = Instance()) loader->gameObject().setActive(false);
 }
 
+void MySceneLoader::PrepareScreens() {
+    if (!BuildScreens) return;
+    auto build = std::move(BuildScreens);
+    BuildScreens = nullptr;
+    build(*this);
+}
+
 void MySceneLoader::ShowTongYong(const std::string& name) {
+    PrepareScreens();
     if (GameObject* y = yuanSheng.get()) y->setActive(false);
     if (GameObject* t = tongYong.get()) t->setActive(true);
     MinimumLoadingScreenSeconds = 0.5f;
@@ -143,6 +152,7 @@ void MySceneLoader::ShowTongYong(const std::string& name) {
 }
 
 void MySceneLoader::ShowYuanSheng(const std::string& name) {
+    PrepareScreens();
     if (GameObject* y = yuanSheng.get()) y->setActive(true);
     if (GameObject* t = tongYong.get()) t->setActive(false);
     MinimumLoadingScreenSeconds = 999;
@@ -173,6 +183,7 @@ void MySceneLoader::Load(int buildIndex) {
 }
 
 void MySceneLoader::startLoad(Target target) {
+    PrepareScreens();
     if (!gameObject().activeInHierarchy()) {
         log::warn("scene loader: hidden, the load of \"{}\" is dropped", target.name);
         return;

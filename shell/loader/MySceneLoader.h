@@ -8,6 +8,10 @@
 #include "engine/core/event_list.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "engine/render/sprite_prefetch.h"
+
+#include <functional>
+#include <vector>
 
 #include <memory>
 #include <string>
@@ -43,6 +47,11 @@ class MySceneLoader : public Component {
     float FadeTime = 0;
     Color FadeClearColor{0, 0, 0, 0};
     bool Loading = false;
+    // The loading screens are not on the first screen: the template leaves
+    // them to BuildScreens, run by PrepareScreens on the first load, and names
+    // their sprites, which start() has read in the background meanwhile.
+    std::function<void(MySceneLoader&)> BuildScreens;
+    std::vector<SpriteRequest> ScreenSprites;
 
     // The loader, found in the loaded scenes or made from the template that
     // suits the screen; null (and a log line) when there is neither.
@@ -56,6 +65,8 @@ class MySceneLoader : public Component {
     static void ReStart();
     static void Hide();
 
+    // Makes the loading screens when they are not made yet.
+    void PrepareScreens();
     void ShowTongYong(const std::string& name);
     void ShowYuanSheng(const std::string& name);
     void Load(const std::string& name);

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
+#include "engine/render/sprite_prefetch.h"
 #include "engine/tween/control.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -250,4 +251,34 @@ TEST_F(LoaderTest, ButtonComponentsGoThroughTheLoader) {
     EXPECT_EQ(engine.sendMessage(g, "GoToNextScene"), 1);
     settle();
     EXPECT_EQ(engine.activeScene()->name(), "Map");
+}
+
+TEST_F(LoaderTest, TheLoadingScreensAreMadeOnTheFirstLoadWithTheirPicturesReadAhead) {
+    // At start-up only the cover is there: the screens are not on the first screen.
+    MySceneLoader* l = loader();
+    frames(1);
+    EXPECT_EQ(engine.findByName("tongYong", true), nullptr);
+    EXPECT_EQ(engine.findByName("yuanSheng", true), nullptr);
+    EXPECT_FALSE(l->tongYong);
+    EXPECT_EQ(l->ScreenSprites.size(), 6u);
+    seconds(1.2f);
+    beginSpriteRecording();
+    MySceneLoader::LoadScene("Map");
+    // Made at the load, from the sprites read in the background since start-up.
+    const std::vector<SpriteRequest> asked = endSpriteRecording();
+    for (const SpriteRequest& s : l->ScreenSprites)
+        EXPECT_NE(std::find(asked.begin(), asked.end(), s), asked.end()) << s.path;
+    ASSERT_TRUE(l->tongYong);
+    ASSERT_TRUE(l->yuanSheng);
+    EXPECT_EQ(l->tongYong->parent(), l->LoadingScreen.get());
+    EXPECT_EQ(prefetchesPending(), 0u) << "every read was taken by the screens' build";
+    settle();
+    EXPECT_EQ(engine.activeScene()->name(), "Map");
+    // Made once: a second load uses the same screens.
+    GameObject* made = l->tongYong.get();
+    seconds(1.2f);
+    MySceneLoader::LoadScene("Start");
+    EXPECT_EQ(l->tongYong.get(), made);
+    settle();
+    EXPECT_EQ(engine.activeScene()->name(), "Start");
 }

@@ -2,8 +2,8 @@
 //
 //   fairyland_shotdiff BEFORE.png AFTER.png [TOLERANCE]
 //
-// prints the largest difference in levels (0..255) of any channel, and how
-// many pixels differ by more than TOLERANCE (default 3). Exit 0 when none
+// prints the largest difference in levels (0..255) of any channel, how many
+// pixels differ by more than TOLERANCE (default 3) and the box they are in. Exit 0 when none
 // does, 1 when some do or the sizes differ, 2 when a file cannot be read.
 //
 // To see that a change leaves the screens as they were, take the shots of
@@ -11,6 +11,7 @@
 //   fairyland --headless --script tools/shotdiff/start_and_map.play --shot-dir DIR --data-dir D --fresh
 #include "engine/render/picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,13 +32,19 @@ int main(int argc, char** argv) {
     auto pa = a->bytes(), pb = b->bytes();
     int largest = 0;
     long over = 0;
+    int left = a->width(), top = a->height(), right = -1, bottom = -1;  // where they differ
     for (std::size_t i = 0; i < pa.size(); i += 4) {
         int worst = 0;
         for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(int(pa[i + k]) - int(pb[i + k])));
         largest = std::max(largest, worst);
-        over += worst > tolerance;
+        if (worst <= tolerance) continue;
+        ++over;
+        const int x = static_cast<int>(i / 4) % a->width(), y = static_cast<int>(i / 4) / a->width();
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
     }
-    std::printf("%s: largest difference %d levels, %ld of %d pixels more than %d off\n", argv[2], largest, over,
+    std::printf("%s: largest difference %d levels, %ld of %d pixels more than %d off", argv[2], largest, over,
                 a->width() * a->height(), tolerance);
+    if (over > 0) std::printf(", within x %d..%d, y %d..%d", left, right, top, bottom);
+    std::printf("\n");
     return over == 0 ? 0 : 1;
 }
