@@ -1,0 +1,137 @@
+// The plain list widgets: the style list with its done button, the button
+// list made from templates, and the paged table.
+#include "dressup/lists/SampleScrollView.h"
+#include "dressup/lists/ScrollRectTable.h"
+#include "dressup/lists/ScrollViewWithDressUpBtn.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "tests/dressup/house_fixture.h"
+
+namespace fltest {
+namespace {
+
+struct PlainListsTest : HouseTest {};
+
+TEST_F(PlainListsTest, TheDoneButtonAppearsAfterTheFirstStyleAndFinishesOnce) {
+    fl::GameObject* list = nullptr;
+    fl::GameObject* done = nullptr;
+    build([&] {
+        fl::GameObject* c = canvas();
+        list = element("StyleList", c, {-600, 0}, {300, 800});
+        list->addComponent<fl::ViewItemDisplay>()->displayAnimType = fl::DisplayAnimType::Fade;
+        done = element("Done", c, {700, -350}, {200, 200});
+        done->addComponent<fl::ViewItemDisplay>()->displayAnimType = fl::DisplayAnimType::Fade;
+        level = fl::GameObject::create("Level");
+        level->addComponent<TestFinishListener>();
+        auto* s = list->addComponent<fl::ScrollViewWithDressUpBtn>();
+        s->finishBtn = fl::Handle(done);
+        s->finMsg = fl::MyMessage(level, "Select");
+    });
+    frame();
+    auto* styles = list->getComponent<fl::ScrollViewWithDressUpBtn>();
+    engine.sendMessage(list, "Play");
+    run(1);
+    EXPECT_TRUE(list->getComponent<fl::ViewItemDisplay>()->isShowing());
+    EXPECT_FALSE(done->getComponent<fl::ViewItemDisplay>()->isShowing());
+    engine.sendMessage(list, "TargetChangeDisplay");
+    run(1);
+    EXPECT_TRUE(done->getComponent<fl::ViewItemDisplay>()->isShowing());
+    tap(done);
+    tap(done);
+    run(1);
+    EXPECT_EQ(level->getComponent<TestFinishListener>()->finished, 1);
+    EXPECT_FALSE(list->getComponent<fl::ViewItemDisplay>()->isShowing());
+    EXPECT_TRUE(styles->viewIsHide);
+}
+
+TEST_F(PlainListsTest, TheButtonListIsMadeFromItsTemplatesAndShowsAtItsBottom) {
+    fl::GameObject* list = nullptr;
+    build([&] {
+        fl::GameObject* c = canvas();
+        list = element("Buttons", c, {}, {300, 400});
+        fl::GameObject* viewport = fl::GameObject::createUI("Viewport", list);
+        viewport->transform().setSizeDelta({300, 400});
+        fl::GameObject* content = fl::GameObject::createUI("Content", viewport);
+        content->addComponent<fl::ui::VerticalLayoutGroup>();
+        content->addComponent<fl::ui::ContentSizeFitter>()->verticalFit = fl::ui::ContentSizeFitter::Fit::PreferredSize;
+        fl::GameObject* old = fl::GameObject::createUI("Old", content);
+        (void)old;
+        auto* scroll = list->addComponent<fl::ui::ScrollRect>();
+        scroll->viewport = fl::Handle(viewport);
+        scroll->content = fl::Handle(content);
+        fl::GameObject* templates = fl::GameObject::createUI("Templates", c);
+        for (int i = 0; i < 8; ++i) element("Button" + std::to_string(i), templates, {}, {200, 60});
+        templates->setActive(false);
+        auto* v = list->addComponent<fl::SampleScrollView>();
+        v->dataParent = fl::Handle(templates);
+        v->btnWidth = 250;
+        v->btnHeight = 90;
+        v->duration = 0.5f;
+    });
+    EXPECT_FLOAT_EQ(alphaOf(list), 0);
+    frame(3);
+    fl::GameObject* content = list->find("Viewport/Content");
+    ASSERT_EQ(content->childCount(), 8);
+    EXPECT_EQ(content->child(0)->name(), "ButtonPack");
+    EXPECT_EQ(content->child(0)->child(0)->name(), "Button0");
+    EXPECT_FLOAT_EQ(content->child(3)->transform().sizeDelta().y, 90);
+    EXPECT_FLOAT_EQ(alphaOf(list), 1);
+    auto* scroll = list->getComponent<fl::ui::ScrollRect>();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+    list->getComponent<fl::SampleScrollView>()->ToTop();
+    run(0.25f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.15f);
+    run(0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
+}
+
+struct TableCase {
+    bool lockFirstPage;
+    int startPage;
+    bool left;  // MoveLeft, else MoveRight
+    int page;
+    int messages;
+};
+
+TEST_F(PlainListsTest, ThePagedTableTurnsWithinItsPagesAndTellsOfEveryTurn) {
+    const TableCase cases[] = {
+        {false, 0, true, 1, 1},  {false, 2, true, 2, 0},  {false, 1, false, 0, 1},
+        {true, 1, false, 1, 0},  {true, 2, false, 1, 1},  {false, 0, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        fl::GameObject* root = nullptr;
+        fl::ScrollRectTable* table = nullptr;
+        build([&] {
+            root = canvas();
+            level = fl::GameObject::create("Level");
+            level->addComponent<TestFinishListener>();
+            fl::GameObject* content = fl::GameObject::createUI("Pages", root);
+            table = root->addComponent<fl::ScrollRectTable>();
+            table->content = fl::Handle(content);
+            table->lockFirstPage = c.lockFirstPage;
+            table->changeIndexMsg = fl::MyMessage(level, "Select");
+            for (int i = 0; i < 3; ++i)
+                table->items.emplace_back(
+                    element("Page" + std::to_string(i), content, {}, {1920, 1080})->addComponent<fl::ScrollRectTableItem>());
+        });
+        frame();
+        table->currentIndex = c.startPage;
+        if (c.left)
+            table->MoveLeft();
+        else
+            table->MoveRight();
+        run(0.6f);
+        EXPECT_EQ(table->currentIndex, c.page);
+        EXPECT_EQ(level->getComponent<TestFinishListener>()->finished, c.messages);
+        if (c.messages) {
+            EXPECT_FLOAT_EQ(table->content->transform().anchoredPosition().x, -1920.0f * c.page);
+        }
+        fl::engine().destroy(root);
+        fl::engine().destroy(level);
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace fltest
