@@ -83,6 +83,11 @@ Host::Host(const Options& options) : m_options(options) {
         }
         audio::install(audio::openMixerBackend());
     }
+    startEngine();
+}
+
+// The engine and the game on it, from the first scene (or --scene).
+void Host::startEngine() {
     m_engine = std::make_unique<Engine>();
     m_engine->addSystem(Phase::Input, "input", [] { input().beginFrame(); });
     ui::install(*m_engine);
@@ -102,6 +107,23 @@ Host::Host(const Options& options) : m_options(options) {
         m_engine->loadScene(0);
     }
     if (!m_startFailed) startGame(*m_engine);
+}
+
+bool Host::restart() {
+    // Quitting: every object and sound of the run goes, and the stored
+    // preferences are closed and read from their file again.
+    input().releaseAll();
+    ui::setRenderer(nullptr);
+    m_engine.reset();
+    audio::shutdown();
+    audio::install(m_options.headless ? nullptr : audio::openMixerBackend());
+    prefs().reopen(persistentDataPath());
+    m_frameDrawn = false;
+    m_startFailed = false;
+    startEngine();
+    if (m_startFailed) return false;
+    frame();
+    return true;
 }
 
 Host::~Host() {
@@ -190,6 +212,7 @@ ScriptHost Host::scriptHost() {
         return l && l->Loading;
     };
     h.input = &input();
+    h.restart = [this] { return restart(); };
     return h;
 }
 

@@ -27,9 +27,12 @@ public:
     // What the screen is cleared to before a frame is drawn: a scene that
     // covers the whole screen leaves none of it.
     static constexpr Rgba8 kClearColour{0, 0, 0, 255};
+    // Quits the game and starts it again on the same data folder.
+    bool restart();
     Engine& engine() { return *m_engine; }
 
 private:
+    void startEngine();
     bool pumpWindowEvents();
     bool writeShot(const std::string& file);
     // Draws the frame when it was not drawn yet (without moving time on).

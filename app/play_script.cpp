@@ -82,6 +82,7 @@ constexpr Arity kCommands[] = {
     {"key", 1, 1},           {"expect-scene", 1, 1}, {"expect-visible", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
     {"dump", 1, 1},          {"expect-covered", 0, 0}, {"expect-on-screen", 1, 1}, {"expect-apart", 2, 2},
+    {"restart", 0, 0},
 };
 
 // The first pixel of the clear colour on the picture's border, as a place
@@ -466,6 +467,11 @@ bool PlayScript::exec(const Command& c, std::string& error) {
                              a.top + a.height > b.top + kSlack && b.top + b.height > a.top + kSlack;
         if (!overlap) return true;
         error = fmt::format("\"{}\" {} overlaps \"{}\" {}", c.args[0], describe(a), c.args[1], describe(b));
+        return false;
+    }
+    if (c.name == "restart") {
+        if (m_host.restart && m_host.restart()) return true;
+        error = "the game could not start again";
         return false;
     }
     error = "unknown command \"" + c.name + "\"";

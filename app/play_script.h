@@ -23,6 +23,7 @@
 //   expect-on-screen OBJ    OBJ's box lies wholly on the screen (nothing of it is cut off)
 //   expect-apart OBJ OBJ    the two boxes do not overlap (neither covers the other)
 //   dump FILE               writes every loaded object tree as text (relative names go to the shot folder)
+//   restart                 quits the game and starts it again on the same data folder
 //
 // Every number of seconds (S) is finite, from 0 to kMaxScriptSeconds; any
 // other is an error naming the line.
@@ -67,6 +68,7 @@ struct ScriptHost {
     std::function<std::optional<Picture>()> picture;
     Rgba8 clearColour{0, 0, 0, 255};
     std::function<bool()> loading;  // a scene change is running
+    std::function<bool()> restart;  // quit and start again; false when it cannot
     Input* input = nullptr;
 };
 

@@ -51,6 +51,14 @@ GameObject* RebuildIcon(GameObject& cell, const std::string& spritePath) {
     if (spritePath.empty()) return nullptr;
     GameObject* icon = build::picture("icon", slot, spritePath);
     icon->transform().setLocalScale({1, 1, 1});
+    // A picture larger than its cell is shrunk to fit inside it.
+    const Vec2 room = cell.transform().sizeDelta() * 0.8f;
+    const Vec2 size = icon->transform().sizeDelta();
+    if (size.x > room.x || size.y > room.y) {
+        const float k = std::min(room.x / size.x, room.y / size.y);
+        icon->transform().setSizeDelta(size * k);
+    }
+    if (auto* g = icon->getComponent<ui::Image>()) g->raycastTarget = false;
     return icon;
 }
 

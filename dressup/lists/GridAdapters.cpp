@@ -20,6 +20,8 @@ void List1GridAdapter::awake() {
         l->bindCell = [self = Handle<List1GridAdapter>(this)](GameObject* cell, int index) {
             List1GridAdapter* a = self.get();
             if (!a || index < 0 || index >= static_cast<int>(a->Data.size())) return;
+            // Named after what they show, so that a scene (or a script) can find them.
+            cell->setName("Class1Cell_" + std::string(DressTypeName(a->Data[index].type)));
             if (auto* item = cell->getComponent<Class1GridAdapterItem>()) item->SetData(a->Data[index]);
         };
 }
@@ -59,6 +61,7 @@ void List2GridAdapter::awake() {
             if (!a || index < 0 || index >= static_cast<int>(a->Data.size())) return;
             auto* item = cell->getComponent<Class2GridAdapterItem>();
             if (!item) return;
+            cell->setName("Class2Cell_" + std::to_string(a->Data[index].id));
             item->SetData(a->Data[index], index == a->selectedIndex,
                           [self, index, h = Handle<Class2GridAdapterItem>(item)] {
                               if (List2GridAdapter* ad = self.get()) ad->Select(index);
