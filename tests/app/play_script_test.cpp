@@ -144,6 +144,15 @@ TEST_F(PlayScriptTest, TapsAndDragsGoThroughTheInputPath) {
     EXPECT_GT(counter("Canvas/B")->held, 1);
 }
 
+TEST_F(PlayScriptTest, RestartAsksTheHostToStartTheGameAgain) {
+    ScriptHost h = host();
+    int restarts = 0;
+    h.restart = [&] { return ++restarts > 0; };
+    ScriptResult r = PlayScript(h, dir.string()).run("tap A\nrestart\nwait 0.1\nrestart\n");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(restarts, 2);
+}
+
 TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
     struct Case {
         const char* script;
@@ -176,6 +185,8 @@ TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
         {"drag A\n", 1, "\"drag\" takes 2 to 3 arguments"},
         {"tap \"A\n", 1, "unclosed quote"},
         {"key home\n", 1, "unknown key \"home\""},
+        {"restart\n", 1, "the game could not start again"},
+        {"restart now\n", 1, "\"restart\" takes 0 arguments"},
     };
     for (const Case& c : cases) {
         ScriptResult r = run(c.script);
