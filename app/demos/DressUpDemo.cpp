@@ -193,7 +193,7 @@ namespace {
 const Color kInk = Color::hex(0x5B3A29);
 
 ViewItemDisplay* popButton(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 pos) {
-    GameObject* b = build::picture(name, parent, sprite, pos, {200, 200});
+    GameObject* b = build::picture(name, parent, sprite, pos, {180, 180});
     b->addComponent<ui::Button>();
     auto* v = b->addComponent<ViewItemDisplay>();
     v->displayAnimType = DisplayAnimType::Scale;
@@ -202,8 +202,8 @@ ViewItemDisplay* popButton(const std::string& name, GameObject* parent, const st
 
 // The spirit with its pieces: a parent per category, a piece per item.
 GameObject* spirit(GameObject* stage, const DressCatalogue* catalogue, DressModelManager*& manager) {
-    GameObject* s = build::node("Spirit", stage, {330, -60}, {300, 360});
-    s->transform().setLocalScale({1.9f, 1.9f, 1});
+    GameObject* s = build::node("Spirit", stage, {340, -10}, {300, 360});
+    s->transform().setLocalScale({1.6f, 1.6f, 1});
     manager = s->addComponent<DressModelManager>();
     // It breathes inside its own scale.
     GameObject* breath = build::stretched("Breath", s);
@@ -242,9 +242,9 @@ void spiritStage(GameObject* canvas, GameObject* houseStage) {
     spirit(stage, catalogue, model);
 
     GameObject* categories = InstantiateDressList(kClass1ListPath, stage);
-    categories->transform().setAnchoredPosition({-800, -40});
+    categories->transform().setAnchoredPosition({-560, -30});
     GameObject* items = InstantiateDressList(kClass2ListPath, stage);
-    items->transform().setAnchoredPosition({-470, -40});
+    items->transform().setAnchoredPosition({-250, -30});
     if (catalogue) {
         categories->getComponent<DressClass1Manager>()->dressClass1Data = catalogue->dressClass1Data;
         auto* m = items->getComponent<DressClass2Manager>();
@@ -255,7 +255,7 @@ void spiritStage(GameObject* canvas, GameObject* houseStage) {
     auto* game = stage->addComponent<DressUpGameController>();
     auto* wardrobe = stage->addComponent<SpiritWardrobe>();
     wardrobe->model = Handle<DressModelManager>(model);
-    wardrobe->doneBtn = Handle<ViewItemDisplay>(popButton("SpiritDone", stage, "common/btn_done", {780, -380}));
+    wardrobe->doneBtn = Handle<ViewItemDisplay>(popButton("SpiritDone", stage, "common/btn_done", {600, -405}));
     wardrobe->houseStage = Handle<GameObject>(houseStage);
     game->invoke("Play", 0.5f);
 }
@@ -305,7 +305,7 @@ void houseStage(GameObject* stage) {
     auto* dresser = root->addComponent<DressUpSystemCreate2>();
     dresser->autoLoad = true;
 
-    GameObject* house = build::node("House", root, {330, 20}, zhuzi.baseSize * kScale);
+    GameObject* house = build::node("House", root, {300, 30}, zhuzi.baseSize * kScale);
     build::picture("Back", house, zhuzi.backSprite, {}, zhuzi.baseSize * kScale);
     build::picture("Base", house, zhuzi.baseSprite, {}, zhuzi.baseSize * kScale);
     // Colours first, then railings and ornaments over them (as the map draws them).
@@ -328,7 +328,7 @@ void houseStage(GameObject* stage) {
     }
 
     // The item list: the cards of every category, the open one's shown.
-    GameObject* list = build::picture("ItemList", root, "dressup/list_panel", {-620, -40}, {280, 860});
+    GameObject* list = build::picture("ItemList", root, "dressup/list_panel", {-560, -30}, {280, 860});
     GameObject* viewport = build::node("Viewport", list, {}, {260, 800});
     viewport->addComponent<ui::RectMask>();
     GameObject* content = build::node("Content", viewport, {}, {260, 800});
@@ -358,12 +358,12 @@ void houseStage(GameObject* stage) {
     auto* steps = stage->addComponent<HouseSteps>();
     steps->dresser = Handle<DressUpSystemCreate2>(dresser);
     steps->stages = {"langan", "yanse", "zhuangshi"};
-    steps->nextBtn = Handle<ViewItemDisplay>(popButton("NextBtn", root, "common/btn_next", {780, -380}));
-    ViewItemDisplay* finish = popButton("FinishBtn", root, "common/btn_done", {780, -380});
+    steps->nextBtn = Handle<ViewItemDisplay>(popButton("NextBtn", root, "common/btn_next", {590, -390}));
+    ViewItemDisplay* finish = popButton("FinishBtn", root, "common/btn_done", {590, -390});
     dresser->finishBtn = Handle<GameObject>(&finish->gameObject());
     dresser->finMsg = MyMessage(stage, "Select", "HouseSteps");
 
-    GameObject* board = build::picture("StoredBoard", stage, "dressup/stored_note", {250, -455}, {900, 150});
+    GameObject* board = build::picture("StoredBoard", stage, "dressup/stored_note", {160, -455}, {900, 150});
     board->getComponent<ui::Image>()->raycastTarget = false;
     MyUGUI::FadeImmediate(board, 0.0f);
     ui::Text* text = build::text("StoredText", board, "", 30, {0, 0}, {760, 110}, kInk);
@@ -376,7 +376,7 @@ void houseStage(GameObject* stage) {
 
 FL_DEMO_SCENE("Demo_DressUp") {
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::picture("BG", canvas, "map/bg", {}, {1920, 1080});
+    build::background("BG", canvas, "map/bg");
     GameObject* house = build::stretched("HouseStage", canvas);
     houseStage(house);
     spiritStage(canvas, house);
