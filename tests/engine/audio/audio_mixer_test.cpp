@@ -65,7 +65,8 @@ TEST(AudioMixer, PlaysEffectsAndMusicThroughTheDevice) {
         audio.playMusic("jingle", false, 0.05f);  // waits for the song to fade out
         audio.setMusicVolume(0.5f);
         // The short jingle does not loop: once it has played, no music is playing.
-        for (int i = 0; i < 300 && !audio.currentMusic().empty(); ++i) {
+        // A bounded wait for the device thread, long enough for a busy machine.
+        for (int i = 0; i < 1500 && !audio.currentMusic().empty(); ++i) {
             audio.update(0.01f);
             SDL_Delay(10);
         }

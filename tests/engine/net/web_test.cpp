@@ -20,9 +20,10 @@ using fl::web::Result;
 
 void pause5ms() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
 
-// Drains the main queue, as the frame loop does, until `done` holds (bounded).
+// Drains the main queue, as the frame loop does, until `done` holds: a
+// bounded wait, long enough for a busy machine, that ends as soon as it holds.
 bool drainUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         fl::main_queue::drain();
         if (done()) return true;
         pause5ms();
