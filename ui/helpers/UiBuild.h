@@ -23,7 +23,11 @@
 // - Buttons that belong to a corner or an edge (home, music, close) are
 //   anchored there with build::anchored(), keeping kEdgeMargin from the
 //   screen's edges, so they follow the screen's corners at every shape and
-//   never land on the scene's middle.
+//   never land on the scene's middle. On a 4:3 screen they stand in the
+//   corners of the safe area, so what a child must see and touch keeps out
+//   of the corners that hold a button (200 x 200 units each: x beyond +-520
+//   with y beyond +-340). Play-throughs under tests/play/shapes check a
+//   scene at every shape (expect-covered, expect-on-screen, expect-apart).
 //
 //   GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
 //   build::background("BG", canvas, "lv1/bg");                  // covers every shape
