@@ -1,0 +1,56 @@
+#include "interaction/buttons/ScrollViewWithDragCreateBtn.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "interaction/buttons/DragBtn.h"
+#include "interaction/buttons/DragBtnCreater.h"
+#include "interaction/info/GameObjectInfo.h"
+#include "interaction/touch/ItemSelectEffectBG.h"
+
+namespace fl {
+
+FL_REGISTER_COMPONENT(ScrollViewWithDragCreateBtn) { t.op("Prepare", &ScrollViewWithDragCreateBtn::Prepare); }
+
+void ScrollViewWithDragCreateBtn::Prepare() {
+    std::vector<GameObject*> list;
+    for (const Handle<GameObject>& h : items)
+        if (GameObject* o = h.get()) list.push_back(o);
+    if (list.empty())
+        if (GameObject* c = content.get()) list = c->children();
+    for (GameObject* item : list) PrepareItem(item, triggerGameObject.get(), clickMsg);
+}
+
+void ScrollViewWithDragCreateBtn::PrepareItem(GameObject* item, GameObject* target, const MyMessage& click) {
+    if (!item) return;
+    GameObject* tpl = item->find(kTemplateName);
+    if (!tpl) tpl = GameObject::createUI(kTemplateName, item);
+    // The template: the item's picture at the item's size.
+    auto* image = tpl->getOrAddComponent<ui::Image>();
+    if (const auto* own = item->getComponent<ui::Image>()) {
+        image->setSprite(own->sprite);
+        image->color = own->color;
+    }
+    tpl->transform().setSizeDelta({item->transform().width(), item->transform().height()});
+    auto* btn = tpl->getOrAddComponent<DragBtn>();
+    btn->myTriggerCheck.targetTriggers.clear();
+    if (target) btn->myTriggerCheck.targetTriggers.emplace_back(target);
+    tpl->getOrAddComponent<GameObjectInfo>()->valueName = item->name();
+    auto* creator = item->getOrAddComponent<DragBtnCreater>();
+    creator->copyTemplate = tpl;
+    // The item itself: a tap tells the level which one, and shows the glow.
+    item->getOrAddComponent<GameObjectInfo>()->valueName = item->name();
+    MyMessage message = MyMessage::From(click);
+    message.value = Handle<GameObject>(item);
+    item->getOrAddComponent<ui::Button>()->onClick.addPersistentListener([message] { message.SendMessage(); });
+    item->getOrAddComponent<ItemSelectEffectBtn>();
+}
+
+void ScrollViewWithDragCreateBtn::remapAfterClone(const CloneMap& map) {
+    triggerGameObject = map.remap(triggerGameObject);
+    clickMsg.TargetGO = map.remap(clickMsg.TargetGO);
+    content = map.remap(content);
+    for (auto& h : items) h = map.remap(h);
+}
+
+}  // namespace fl
