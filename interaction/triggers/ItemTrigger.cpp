@@ -6,6 +6,7 @@
 #include "interaction/touch/GuideInfo.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/triggers/TriggerQuery.h"
+#include "runtime/touch/PointerDown.h"
 
 namespace fl {
 
@@ -24,6 +25,22 @@ void ItemTrigger::Init() {
         if (ItemTrigger* step = self.get()) step->onTouched(g);
     });
     if (!HandContent) HandContent = This();
+    if (!m_listening) {
+        m_listening = true;
+        GameObject* tool = This();
+        auto* down = tool->getComponent<PointerDown>();
+        if (!down) down = tool->addComponent<PointerDown>();
+        down->trigger.addListener([self = Handle<ItemTrigger>(this)] {
+            if (ItemTrigger* step = self.get()) step->onToolPressed();
+        });
+    }
+}
+
+void ItemTrigger::onToolPressed() {
+    if (!m_waitsForTool || !IsCurrentStep()) return;
+    m_waitsForTool = false;
+    isActive = true;
+    ToStep1();
 }
 
 void ItemTrigger::SetEnable(bool value) {
@@ -36,6 +53,8 @@ void ItemTrigger::SetEnable(bool value) {
     goods.reset();
     isAction = false;
     isActive = true;
+    m_touched = false;
+    m_waitsForTool = false;
 }
 
 void ItemTrigger::update() {
@@ -47,6 +66,12 @@ void ItemTrigger::update() {
         if (followStartType == FollowStartType::ClickStart) {
             isActive = false;
             moved->transform().setLocalPosition({});
+        }
+        if (!m_touched) {
+            // Let go away from every goods: the child tries again (with
+            // ClickStart, from a press on the tool in its slot).
+            m_waitsForTool = followStartType == FollowStartType::ClickStart;
+            return;
         }
         Cancel();
         SetEnable(false);
@@ -74,6 +99,7 @@ void ItemTrigger::endGoodsGuides() {
 void ItemTrigger::onTouched(GameObject* g) {
     if (!g) return;
     GuideInfo::End();
+    m_touched = true;
     goods = g;
     if (GameObject* hand = Hand.get()) {
         if (autoCloseToTrigger) hand->transform().setPosition(g->transform().position() + triggerPosOffset * 0.01f);

@@ -13,10 +13,13 @@
 //     never touched again, and is gone from the very next count);
 //     finishCheckMsg is sent (its receiver counts what remains); then 1 again
 //
-// Lifting the finger ends the step at any state (Cancel: a pending goods
-// reaction is dropped and the sequence moves on); with ClickStart the tool
-// also goes back to its slot (local (0, 0, 0)). A lift during the hand's
-// action is noticed only once the action is over.
+// Lifting the finger after touching goods ends the step (Cancel: a pending
+// goods reaction is dropped and the sequence moves on); a lift away from
+// every goods lets the child try again: the step stays and the next press
+// picks the tool up again. With ClickStart the tool goes back to its slot
+// (local (0, 0, 0)) on every lift, and only a press on the tool picks it up
+// again. A lift during the hand's action is noticed only once the action is
+// over.
 #include "interaction/drag/FollowStartType.h"
 #include "interaction/triggers/MyTriggerCheck.h"
 #include "runtime/MyMessage.h"
@@ -69,6 +72,10 @@ private:
     void onTouched(GameObject* g);
     void pointGuide();
     void endGoodsGuides();
+    void onToolPressed();
+    bool m_touched = false;       // goods touched since the step began
+    bool m_waitsForTool = false;  // ClickStart: waiting for a press on the tool
+    bool m_listening = false;
 };
 
 }  // namespace fl

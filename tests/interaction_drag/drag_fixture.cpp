@@ -4,7 +4,7 @@ namespace fltest {
 
 FL_REGISTER_COMPONENT(Ear) {
     for (const char* name : {"AnimPlay", "AnimStop", "ActionStart", "Done", "Reached", "Cancelled", "In", "Out",
-                             "Finished", "Play", "Shown"})
+                             "Finished", "Play", "Shown", "ShowItem", "HideItem", "PickUp", "PickDown", "Show"})
         t.op(name, std::function<void(Ear&, const fl::Value&)>(
                        [n = std::string(name)](Ear& e, const fl::Value& v) { e.hear(n, v); }));
 }

@@ -1,5 +1,6 @@
 // A tool held over goods: each touched goods reacts once, the finish check
-// hears about each, and lifting the finger ends the step.
+// hears about each, and lifting the finger after touching goods ends the
+// step; a lift away from every goods lets the child try again.
 #include "drag_fixture.h"
 
 #include "interaction/triggers/ItemTrigger.h"
@@ -96,12 +97,35 @@ TEST_F(ItemTriggerTest, ALiftDuringTheHandsActionIsNoticedWhenTheActionIsOver) {
     EXPECT_EQ(count("After.Play"), 1);
 }
 
-TEST_F(ItemTriggerTest, StartedWithoutAFingerDownTheStepEndsAtOnce) {
+TEST_F(ItemTriggerTest, StartedWithoutAFingerDownTheStepWaitsForOne) {
     lay();
     sequence->Play();
-    frame();
+    frame(3);
+    EXPECT_TRUE(step->IsCurrentStep());
+    press(at({-600, 0}));
+    slide(at({-600, 0}), at({0, 0}), 6);
+    run(0.3f);
+    EXPECT_EQ(count("apple.AnimPlay"), 1);
+    release(at({0, 0}));
     EXPECT_EQ(count("After.Play"), 1);
-    EXPECT_EQ(count("counter.Done"), 0);
+}
+
+TEST_F(ItemTriggerTest, ALiftAwayFromEveryGoodsLetsTheChildTryAgain) {
+    lay();
+    pickUp();
+    slide(at({-600, 0}), at({-300, -300}), 4);
+    release(at({-300, -300}));
+    frame(3);
+    EXPECT_TRUE(step->IsCurrentStep());
+    EXPECT_EQ(count("After.Play"), 0);
+    // The next press picks the tool up again, wherever it lands.
+    press(at({-300, 300}));
+    expectAt(tool, {-300, 300});
+    slide(at({-300, 300}), at({400, 0}), 6);
+    run(0.3f);
+    EXPECT_EQ(count("pear.AnimPlay"), 1);
+    release(at({400, 0}));
+    EXPECT_EQ(count("After.Play"), 1);
 }
 
 TEST_F(ItemTriggerTest, WithClickStartALiftPutsTheToolBackInItsSlot) {
@@ -111,8 +135,26 @@ TEST_F(ItemTriggerTest, WithClickStartALiftPutsTheToolBackInItsSlot) {
     expectAt(tool, {-300, 200});
     release(at({-300, 200}));
     EXPECT_EQ(tool->transform().localPosition(), (Vec3{}));
+    // Nothing was touched: the step waits, and a press away from the tool
+    // does not pick it up.
+    EXPECT_EQ(count("After.Play"), 0);
+    EXPECT_TRUE(step->IsCurrentStep());
+    press(at({300, 300}));
+    frame(2);
+    EXPECT_EQ(tool->transform().localPosition(), (Vec3{}));
+    release(at({300, 300}));
+    // A press on the tool in its slot (the middle of the canvas, over the
+    // apple) does.
+    press(at({0, 0}));
+    slide(at({0, 0}), at({400, 0}), 6);
+    run(0.3f);
+    EXPECT_EQ(count("pear.AnimPlay"), 1);
+    release(at({400, 0}));
+    EXPECT_EQ(tool->transform().localPosition(), (Vec3{}));
     EXPECT_EQ(count("After.Play"), 1);
-    EXPECT_EQ(count("counter.Done"), 0);
+    // The apple under the slot was touched on the way.
+    EXPECT_EQ(count("apple.AnimPlay"), 1);
+    EXPECT_EQ(count("counter.Done"), 2);
 }
 
 }  // namespace
