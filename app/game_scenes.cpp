@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "effects/ParticleTemplates.h"
+#include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
 #include "ui/results/VictoryViewTemplate.h"
@@ -15,6 +16,8 @@ namespace fl::app {
 void registerGameScenes(Engine& engine) {
     // Play order: "Start", "Map", "Lv1", "Lv1_part2", "Lv2", "Lv3", "Lv4",
     // "Lv5", "Lv5_part2", then "Loading".
+    // The game's texts, before any scene shows one.
+    GameTexts::Load();
     // The first scene also asks for the privacy consent and carries the ad
     // manager (the consent screen first: it wakes before the manager).
     engine.registerScene("Start", [](Scene& scene) {

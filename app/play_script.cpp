@@ -6,6 +6,7 @@
 #include "engine/input/screen.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/text.h"
 
 #include <SDL.h>
 
@@ -82,7 +83,7 @@ constexpr Arity kCommands[] = {
     {"key", 1, 1},           {"expect-scene", 1, 1}, {"expect-visible", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
     {"dump", 1, 1},          {"expect-covered", 0, 0}, {"expect-on-screen", 1, 1}, {"expect-apart", 2, 2},
-    {"restart", 0, 0},
+    {"restart", 0, 0},       {"expect-text", 2, 1000},
 };
 
 // The first pixel of the clear colour on the picture's border, as a place
@@ -155,6 +156,9 @@ ScriptResult scriptOptionWords(const std::string& text, std::vector<std::string>
     for (const std::string& line : scriptLines(text)) {
         ++n;
         if (!line.starts_with("#!") || (n == 1 && line.starts_with("#!/"))) continue;
+        // "#!~ NAME OPTIONS" names one run of the script for the test runner,
+        // which passes those options on the command line.
+        if (line.starts_with("#!~")) continue;
         if (!splitWords(line.substr(2), out)) return {false, n, "unclosed quote in the options"};
     }
     return {};
@@ -412,6 +416,17 @@ bool PlayScript::exec(const Command& c, std::string& error) {
         else
             prefs().setString(c.args[0], c.args[1]);
         return true;
+    }
+    if (c.name == "expect-text") {
+        GameObject* o = resolve(c.args[0]);
+        auto* text = o ? o->getComponentInChildren<ui::Text>(true) : nullptr;
+        std::string want = c.args[1];
+        for (std::size_t i = 2; i < c.args.size(); ++i) want += " " + c.args[i];
+        if (text && text->text == want) return true;
+        error = !o      ? "no object \"" + c.args[0] + "\""
+                : !text ? "\"" + c.args[0] + "\" has no text"
+                        : "\"" + c.args[0] + "\" shows \"" + text->text + "\", not \"" + want + "\"";
+        return false;
     }
     if (c.name == "expect-log") {
         if (log::contains(c.rest)) return true;

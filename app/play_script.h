@@ -17,6 +17,7 @@
 //   expect-pref KEY VALUE   the stored value (int when VALUE is an integer, float with a point, else text)
 //   set-pref KEY VALUE      stores an int when VALUE is an integer, a float when it has a point, else a text
 //   expect-log TEXT         some log line since the run began contains TEXT (the rest of the line)
+//   expect-text OBJ TEXT    OBJ's text (its own or the first below it) is exactly TEXT (the words after OBJ)
 //   shot FILE               writes the current frame as PNG (relative names go to the shot folder)
 //   expect-covered          no pixel of the frame's outermost rows and columns is the clear colour
 //                           (the scene covers the whole screen)
@@ -32,6 +33,8 @@
 // Demo_X --size 720x1280"); the game reads them when it is given the script,
 // and options on the command line win over them. A first line "#!/..." is an
 // ordinary interpreter line and ignored. A byte-order mark at the start is ignored.
+// Lines "#!~ NAME OPTIONS" are for the test runner (one run of the script per
+// NAME, with those options on the command line); the game skips them.
 //
 // OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
 // anywhere in the loaded scenes, first in tree order (active objects first).

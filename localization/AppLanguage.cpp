@@ -1,20 +1,23 @@
 #include "localization/AppLanguage.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/prefs.h"
+#include "localization/MyLanguageEvent.h"
+#include "runtime/AdBackEnd.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace fl {
 
 namespace {
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+// The ad layer's country report reaches the language decision through the
+// ad front, whichever of the two is linked first.
+[[maybe_unused]] const bool kHearsCountry = [] {
+    ad_backend::setCountryListener([](const std::string& country) { MyAppLanguage::ApplyCountry(country); });
+    return true;
+}();
 
 std::string environment(const char* name) {
     const char* v = std::getenv(name);
@@ -35,6 +38,18 @@ int MyAppLanguage::GetLanguage() {
 
 void MyAppLanguage::SetLanguage(int value) { prefs().setInt(key, value); }
 
+bool MyAppLanguage::HasKey() { return prefs().has(key); }
+
+bool MyAppLanguage::ApplyCountry(const std::string& country) {
+    if (HasKey()) return false;
+    const std::string c = lowerAscii(country);
+    const bool chinese = c == "cn" || c == "tw" || c == "hk" || c == "mo";
+    log::info("MyLanguage country {}", country);
+    SetLanguage(chinese ? Chinese : English);
+    MyLanguageEvent::UpdateValue();
+    return true;
+}
+
 void MyAppLanguage::SetSystemLanguage(const std::string& name) { s_systemLanguage = name; }
 
 std::string MyAppLanguage::SystemLanguage() {
@@ -47,7 +62,7 @@ std::string MyAppLanguage::SystemLanguage() {
 }
 
 bool MyAppLanguage::IsChineseName(const std::string& name) {
-    const std::string l = lower(name);
+    const std::string l = lowerAscii(name);
     return l.starts_with("zh") || l.starts_with("chi");
 }
 

@@ -1,5 +1,8 @@
 #include "ui/helpers/UiBuild.h"
 
+#include "localization/GameTexts.h"
+#include "localization/MyLocalizationTextItem.h"
+
 #include "engine/render/sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -80,6 +83,13 @@ ui::Text* text(const std::string& name, GameObject* parent, const std::string& c
     t->color = color;
     t->alignment = alignment;
     t->raycastTarget = false;
+    return t;
+}
+
+ui::Text* localizedText(const std::string& name, GameObject* parent, const std::string& textKey, float fontSize,
+                        Vec2 pos, Vec2 size, Color color, ui::Alignment alignment) {
+    ui::Text* t = text(name, parent, GameTexts::Get(textKey), fontSize, pos, size, color, alignment);
+    t->gameObject().addComponent<MyLocalizationTextItem>()->textKey = textKey;
     return t;
 }
 

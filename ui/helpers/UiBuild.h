@@ -94,5 +94,10 @@ GameObject* picture(const std::string& name, GameObject* parent, const std::stri
 // A node with a text.
 ui::Text* text(const std::string& name, GameObject* parent, const std::string& content, float fontSize, Vec2 pos,
                Vec2 size, Color color = Color::white(), ui::Alignment alignment = ui::Alignment::MiddleCenter);
+// A text of the game's texts table (localization/GameTexts.h) by its key, in
+// the player's language and redrawn whenever the language changes.
+ui::Text* localizedText(const std::string& name, GameObject* parent, const std::string& textKey, float fontSize,
+                        Vec2 pos, Vec2 size, Color color = Color::white(),
+                        ui::Alignment alignment = ui::Alignment::MiddleCenter);
 
 }  // namespace fl::build

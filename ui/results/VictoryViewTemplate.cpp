@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "effects/ParticleTemplates.h"
 #include "runtime/DestroyByTime.h"
 #include "ui/tweens/UIRotate.h"
@@ -24,9 +25,10 @@ constexpr const char* kRibbon = "common/victory_ribbon";
 constexpr const char* kStar = "common/victory_star";
 constexpr const char* kNext = "common/btn_next";
 constexpr const char* kDim = "common/dim";
-constexpr const char* kTick = "common/tick";
+constexpr const char* kTitleKey = "title.victory";
 
 constexpr Color kDusk{0.10f, 0.06f, 0.22f, 0.62f};
+constexpr Color kRibbonInk{0.36f, 0.23f, 0.16f, 1.0f};
 
 // A picture drawn at `size` UI units, rasterised sharp for that size; it
 // takes no touches.
@@ -90,8 +92,12 @@ GameObject* VictoryViewTemplate::Build(GameObject* parent) {
     turning->m_duration = 0.1f;
     turning->offsetZ = 1.2f;  // a slow turn: 12 degrees a second
     GameObject* ribbon = art("Ribbon", panel, kRibbon, {0, 330}, {940, 218}, 1.2f);
-    // "Done!" in the ribbon's middle, in a sign every child reads.
-    art("Tick", ribbon, kTick, {0, 14}, {100, 100}, 1.5f);
+    // "Well done!" across the ribbon, in the player's language.
+    ui::Text* title = build::localizedText("Title", ribbon, kTitleKey, 84, {0, 22}, {700, 120}, Color::white());
+    title->outline = true;
+    title->outlineColor = kRibbonInk;
+    title->outlineWidth = 5;
+
 
     // Three stars, popping in one after another, the middle one biggest.
     GameObject* stars = build::stretched("group_stars", root);
