@@ -5,9 +5,9 @@
 #                 scene-change front, how an object's look is faded and blocked
 #   sound         the sound front and the audio manager
 #   effects       particles and reward effects
-#   localization  the player's language and localized items
+#   localization  the player's language, the texts table and localized items
 #   ui            how panels show and hide, tween components, UI helpers,
-#                 result views
+#                 result views, buttons, story dialogues
 #   interaction   the hands-on kit (touch, motion, order, info, ...)
 #   dressup       decoration catalogue, builder, controller, selection lists
 #   shell         progress store, scene loader, start screen, map

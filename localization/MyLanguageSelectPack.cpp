@@ -47,7 +47,8 @@ void MyLanguageSelectPack::HideView() {
 
 void MyLanguageSelectPack::update() {
     if (!isShowing) return;
-    if (input().touchCount() == 0) {
+    // A finger, or the mouse that stands in for one on the desktop.
+    if (input().touchCount() == 0 && !input().pointerHeld()) {
         touchTime = 0;
         return;
     }

@@ -1,6 +1,5 @@
 #include "localization/MyLocalizationItemBase.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace fl {
@@ -19,12 +18,9 @@ void MyLocalizationItemBase::UpdateValue() { UpdateValue(MyAppLanguage::Get()); 
 void MyLocalizationItemBase::UpdateValue(MyAppLanguageType) {}
 
 void MyLocalizationItemBase::onEnable() {
-    if (m_subscription == 0 && Engine::exists()) {
-        m_subscription = Engine::instance().events().subscribe<MyLanguageEvent>(
-            [self = Handle<MyLocalizationItemBase>(this)](const MyLanguageEvent& e) {
-                if (MyLocalizationItemBase* item = self.get()) item->OnLanguageEvent(e);
-            });
-    }
+    m_language.subscribe([self = Handle<MyLocalizationItemBase>(this)](const MyLanguageEvent& e) {
+        if (MyLocalizationItemBase* item = self.get()) item->OnLanguageEvent(e);
+    });
     if (m_started) UpdateValue();
 }
 
@@ -33,13 +29,8 @@ void MyLocalizationItemBase::start() {
     UpdateValue();
 }
 
-void MyLocalizationItemBase::onDisable() { unsubscribe(); }
+void MyLocalizationItemBase::onDisable() { m_language.release(); }
 
-void MyLocalizationItemBase::onDestroy() { unsubscribe(); }
-
-void MyLocalizationItemBase::unsubscribe() {
-    if (m_subscription != 0 && Engine::exists()) Engine::instance().events().unsubscribe<MyLanguageEvent>(m_subscription);
-    m_subscription = 0;
-}
+void MyLocalizationItemBase::onDestroy() { m_language.release(); }
 
 }  // namespace fl

@@ -7,17 +7,14 @@
 //
 // A stored language other than English or Chinese changes nothing.
 #include "engine/core/component.h"
-#include "engine/core/event_bus.h"
 #include "localization/AppLanguage.h"
 #include "localization/MyLanguageEvent.h"
+#include "runtime/BusSubscription.h"
 
 namespace fl {
 
 class MyLocalizationItemBase : public Component {
     FL_COMPONENT(MyLocalizationItemBase, Component)
-
-    MyLocalizationItemBase() = default;
-    MyLocalizationItemBase(const MyLocalizationItemBase& o) : Component(o) {}
 
     // Every event heard is logged (" Receive message: NAME"); "UpdateValue"
     // applies the language again.
@@ -38,8 +35,7 @@ protected:
     }
 
 private:
-    void unsubscribe();
-    SubscriptionId m_subscription = 0;
+    BusSubscription<MyLanguageEvent> m_language;
     bool m_started = false;
 };
 

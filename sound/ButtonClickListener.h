@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 
 #include <functional>
+#include <vector>
 
 namespace fl {
 
@@ -36,6 +37,24 @@ public:
 private:
     Handle<ui::Button> m_button;
     ListenerId m_id = 0;
+};
+
+// The same for a list of buttons that all do one thing (the tap targets of a
+// story): one listener per button, all taken off together.
+class ButtonClickListeners {
+public:
+    template <typename ButtonHandles>
+    void listen(const ButtonHandles& buttons, const std::function<void()>& onClick) {
+        m_listeners.resize(buttons.size());
+        std::size_t i = 0;
+        for (const auto& b : buttons) m_listeners[i++].listen(b.get(), onClick);
+    }
+    void release() {
+        for (auto& l : m_listeners) l.release();
+    }
+
+private:
+    std::vector<ButtonClickListener> m_listeners;
 };
 
 }  // namespace fl

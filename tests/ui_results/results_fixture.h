@@ -3,6 +3,7 @@
 // components: the UI, the tweens and a recording sound engine, a 1280 x 720
 // screen (a root canvas is 1920 x 1080 units), repeatable random picks, and
 // frames of 1/16 s so that times land exactly on their marks.
+#include "tests/support/prefs_folder.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/recorder.h"
 #include "engine/core/engine.h"
@@ -47,6 +48,8 @@ class RtProbe : public fl::Component {
 };
 
 struct ResultsTest : ::testing::Test {
+    // The views show texts in the player's language, which is a stored choice.
+    PrefsFolder folder;
     fl::Engine engine;
 
     ResultsTest();

@@ -13,6 +13,9 @@
 #include "ui/views/ViewDisplay.h"
 #include "ui/results/VictoryView.h"
 #include "ui/results/VictoryViewTemplate.h"
+#include "engine/ui/text.h"
+#include "localization/AppLanguage.h"
+#include "localization/MyLanguageEvent.h"
 
 #include <algorithm>
 
@@ -72,6 +75,21 @@ TEST_F(VictoryTest, TheTemplateBuildsAViewThatWaitsHidden) {
     GameObject* next = &view->nextBtn->gameObject();
     EXPECT_GE(next->transform().width(), 250.0f);
     EXPECT_GE(next->transform().height(), 250.0f);
+}
+
+TEST_F(VictoryTest, TheRibbonSaysWellDoneInThePlayersLanguage) {
+    MyAppLanguage::SetLanguage(MyAppLanguage::Chinese);
+    VictoryView* view = makeView();
+    ASSERT_NE(view, nullptr);
+    frame();
+    GameObject* title = part(view, "group_panel/Panel/Ribbon/Title");
+    ASSERT_NE(title, nullptr);
+    auto* text = title->getComponent<ui::Text>();
+    EXPECT_EQ(text->text, "太棒了！");
+    MyAppLanguage::SetLanguage(MyAppLanguage::English);
+    MyLanguageEvent::UpdateValue();
+    EXPECT_EQ(text->text, "Well done!");
+    EXPECT_EQ(part(view, "group_panel/Panel/Ribbon/Tick"), nullptr);
 }
 
 TEST_F(VictoryTest, VictoryShowsThePanelPlaysTheFanfareAndSetsOffTheConfetti) {

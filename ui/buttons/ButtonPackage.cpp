@@ -61,6 +61,13 @@ void ButtonPackage::Lay(ButtonItem& item, const ButtonDisplayInfo& layout, float
     const Vec2 slot = layout.direction == ButtonDisplayInfo::Direction::horizonta ? Vec2{step, 0} : Vec2{0, -step};
     const Handle<GameObject> h(entry);
     const bool shown = layout.isDisplay;
+    if (d <= 0) {  // at once: in its slot, upright, shown or not
+        entry->transform().setAnchoredPosition(slot);
+        entry->transform().setLocalEulerAngles({0, 0, 0});
+        MyUGUI::FadeImmediate(entry, shown ? 1.0f : 0.0f);
+        MyUGUI::Ray(entry, shown);
+        return;
+    }
     tween::anchorMoveTo(entry, slot, d)
         .onStart([h, d] {
             if (GameObject* e = h.get()) tween::localRotateTo(e, {0, 0, kSwing}, d / 2).setDelay(d / 2);

@@ -25,19 +25,10 @@ void GroupBtnEvent::Trigger(const std::string& eventName) {
 
 FL_REGISTER_COMPONENT(GroupBtn) { t.op("Click", &GroupBtn::Click); }
 
-GroupBtn::GroupBtn(const GroupBtn& o)
-    : Component(o),
-      groupId(o.groupId),
-      selectedDisplay(o.selectedDisplay),
-      unselectedDisplay(o.unselectedDisplay),
-      defSelected(o.defSelected) {}
-
 void GroupBtn::onEnable() {
-    if (m_subscription != 0 || !Engine::exists()) return;
-    m_subscription = Engine::instance().events().subscribe<GroupBtnEvent>(
-        [self = Handle<GroupBtn>(this)](const GroupBtnEvent& e) {
-            if (GroupBtn* b = self.get()) b->OnGroupEvent(e);
-        });
+    m_group.subscribe([self = Handle<GroupBtn>(this)](const GroupBtnEvent& e) {
+        if (GroupBtn* b = self.get()) b->OnGroupEvent(e);
+    });
 }
 
 void GroupBtn::start() {
@@ -47,10 +38,7 @@ void GroupBtn::start() {
     if (defSelected) GroupBtnEvent::Click(groupId, &gameObject());
 }
 
-void GroupBtn::onDisable() {
-    if (m_subscription != 0 && Engine::exists()) Engine::instance().events().unsubscribe<GroupBtnEvent>(m_subscription);
-    m_subscription = 0;
-}
+void GroupBtn::onDisable() { m_group.release(); }
 
 void GroupBtn::onDestroy() {
     onDisable();

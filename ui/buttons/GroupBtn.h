@@ -6,7 +6,7 @@
 // group the opposite, at once. Groups with other ids are not touched. A
 // button with `defSelected` is chosen when it starts (without the sound).
 #include "engine/core/component.h"
-#include "engine/core/event_bus.h"
+#include "runtime/BusSubscription.h"
 #include "sound/ButtonClickListener.h"
 
 #include <string>
@@ -33,9 +33,6 @@ struct GroupBtnEvent {
 class GroupBtn : public Component {
     FL_COMPONENT(GroupBtn, Component)
 
-    GroupBtn() = default;
-    GroupBtn(const GroupBtn& o);
-
     std::string groupId = "Group1";
     Handle<GameObject> selectedDisplay;
     Handle<GameObject> unselectedDisplay;
@@ -53,7 +50,7 @@ class GroupBtn : public Component {
 
 private:
     void OnGroupEvent(const GroupBtnEvent& e);
-    SubscriptionId m_subscription = 0;
+    BusSubscription<GroupBtnEvent> m_group;
     ButtonClickListener m_click;
 };
 

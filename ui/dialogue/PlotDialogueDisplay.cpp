@@ -17,26 +17,14 @@ FL_REGISTER_COMPONENT(PlotDialogueDisplay) {
 FL_REGISTER_COMPONENT(PlotDialogueDisplay2) {}
 FL_REGISTER_COMPONENT(PlotDialogueDisplay3) {}
 
-PlotDialogueDisplay::PlotDialogueDisplay(const PlotDialogueDisplay& o)
-    : Component(o),
-      plots(o.plots),
-      buttons(o.buttons),
-      currentIndex(o.currentIndex),
-      finishMessage(o.finishMessage),
-      isTransitions(o.isTransitions),
-      TransitionStartTime(o.TransitionStartTime),
-      TransitionDuration(o.TransitionDuration) {}
-
 void PlotDialogueDisplay::start() {
-    m_clicks.resize(buttons.size());
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        m_clicks[i].listen(buttons[i].get(), [self = Handle<PlotDialogueDisplay>(this)] {
-            if (PlotDialogueDisplay* s = self.get()) s->PlayNext();
-        });
+    m_clicks.listen(buttons, [self = Handle<PlotDialogueDisplay>(this)] {
+        if (PlotDialogueDisplay* s = self.get()) s->PlayNext();
+    });
 }
 
 void PlotDialogueDisplay::onDestroy() {
-    for (auto& c : m_clicks) c.release();
+    m_clicks.release();
 }
 
 void PlotDialogueDisplay::Play() {

@@ -38,8 +38,6 @@ class PlotDialogueDisplay : public Component {
     static constexpr float kAutoPlayDelay = 1.0f;
     static constexpr float kFinishDelay = 1.0f;
 
-    PlotDialogueDisplay() = default;
-    PlotDialogueDisplay(const PlotDialogueDisplay& o);
 
     std::vector<PlotDialogueItem> plots;
     std::vector<Handle<ui::Button>> buttons;
@@ -64,7 +62,7 @@ class PlotDialogueDisplay : public Component {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    std::vector<ButtonClickListener> m_clicks;
+    ButtonClickListeners m_clicks;
 };
 
 class PlotDialogueDisplay2 : public PlotDialogueDisplay {

@@ -71,7 +71,8 @@ int PlotDialogueDisplayCreater::EnteringText() const {
 }
 
 void PlotDialogueDisplayCreater::FinishEntry(int textIndex) {
-    if (ViewItemDisplay* d = DisplayOf(texts[textIndex])) d->ShowImmediately();
+    // The entrance jumps to its end: the bubble at its resting place and size.
+    if (ViewItemDisplay* d = DisplayOf(texts[textIndex]); d && d->isAnimPlaying) d->ShowNext(true);
     for (TypewriterText* w : texts[textIndex]->getComponentsInChildren<TypewriterText>()) w->Finish();
 }
 
@@ -84,14 +85,16 @@ void PlotDialogueDisplayCreater::ShowNextText() {
     }
     if (now - lastClickTime < kTapGuard) return;
     lastClickTime = now;
+    // The tap target shows before the dialogue moves on, so that an end
+    // reached right now (a panel without bubbles) puts it away for good.
+    if (ViewItemDisplay* next = nextBtn ? nextBtn->gameObject().getComponent<ViewItemDisplay>() : nullptr)
+        next->Show(true);
     if (HideItem(index - 1)) {
         lastClickTime += kTapGuard;
         invoke("ShowItem", 1.0f);
     } else {
         ShowItem();
     }
-    if (ViewItemDisplay* next = nextBtn ? nextBtn->gameObject().getComponent<ViewItemDisplay>() : nullptr)
-        next->Show(true);
 }
 
 bool PlotDialogueDisplayCreater::HideItem(int itemIndex) {

@@ -16,27 +16,17 @@ FL_REGISTER_COMPONENT(PlotDisplay) {
     t.op("Finish", &PlotDisplay::Finish);
 }
 
-PlotDisplay::PlotDisplay(const PlotDisplay& o)
-    : Component(o),
-      plots(o.plots),
-      buttons(o.buttons),
-      currentIndex(o.currentIndex),
-      finishMessage(o.finishMessage),
-      isTransitions(o.isTransitions) {}
-
 void PlotDisplay::start() {
-    m_clicks.resize(buttons.size());
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        m_clicks[i].listen(buttons[i].get(), [self = Handle<PlotDisplay>(this)] {
-            if (PlotDisplay* s = self.get()) {
-                s->PlayNext();
-                MyPlaySound::PlayDef(SoundName::Btn);
-            }
-        });
+    m_clicks.listen(buttons, [self = Handle<PlotDisplay>(this)] {
+        if (PlotDisplay* s = self.get()) {
+            s->PlayNext();
+            MyPlaySound::PlayDef(SoundName::Btn);
+        }
+    });
 }
 
 void PlotDisplay::onDestroy() {
-    for (auto& c : m_clicks) c.release();
+    m_clicks.release();
 }
 
 void PlotDisplay::PlayFirst() {

@@ -18,8 +18,6 @@ namespace fl {
 class PlotDisplay : public Component {
     FL_COMPONENT(PlotDisplay, Component)
 
-    PlotDisplay() = default;
-    PlotDisplay(const PlotDisplay& o);
 
     std::vector<Handle<GameObject>> plots;
     std::vector<Handle<ui::Button>> buttons;
@@ -40,7 +38,7 @@ class PlotDisplay : public Component {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    std::vector<ButtonClickListener> m_clicks;
+    ButtonClickListeners m_clicks;
 };
 
 }  // namespace fl

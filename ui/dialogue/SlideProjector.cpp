@@ -23,22 +23,6 @@ FL_REGISTER_COMPONENT(SlideProjector) {
     t.op("Init", &SlideProjector::Init);
 }
 
-SlideProjector::SlideProjector(const SlideProjector& o)
-    : Component(o),
-      content(o.content),
-      items(o.items),
-      texts(o.texts),
-      textKeys(o.textKeys),
-      durationTimes(o.durationTimes),
-      paddingTime(o.paddingTime),
-      messageTxt(o.messageTxt),
-      stayWhenFinish(o.stayWhenFinish),
-      typewriter(o.typewriter),
-      currentIndex(o.currentIndex),
-      origionPos(o.origionPos),
-      isShowing(o.isShowing),
-      finMsg(o.finMsg) {}
-
 GameObject* SlideProjector::Strip() {
     GameObject* c = content.get();
     return c ? c : &gameObject();
@@ -54,21 +38,16 @@ void SlideProjector::start() {
 }
 
 void SlideProjector::onEnable() {
-    if (m_language != 0 || !Engine::exists()) return;
-    m_language = Engine::instance().events().subscribe<MyLanguageEvent>(
-        [self = Handle<SlideProjector>(this)](const MyLanguageEvent& e) {
-            SlideProjector* s = self.get();
-            if (!s || e.EventName != MyLanguageEvent::kUpdateValue) return;
-            const int i = s->currentIndex;
-            if (TypewriterText* w = s->typewriter.get(); w && i >= 0 && i < static_cast<int>(s->items.size()))
-                w->SetLocalizedText(s->CaptionOf(i));
-        });
+    m_language.subscribe([self = Handle<SlideProjector>(this)](const MyLanguageEvent& e) {
+        SlideProjector* s = self.get();
+        if (!s || e.EventName != MyLanguageEvent::kUpdateValue) return;
+        const int i = s->currentIndex;
+        if (TypewriterText* w = s->typewriter.get(); w && i >= 0 && i < static_cast<int>(s->items.size()))
+            w->SetLocalizedText(s->CaptionOf(i));
+    });
 }
 
-void SlideProjector::onDisable() {
-    if (m_language != 0 && Engine::exists()) Engine::instance().events().unsubscribe<MyLanguageEvent>(m_language);
-    m_language = 0;
-}
+void SlideProjector::onDisable() { m_language.release(); }
 
 std::string SlideProjector::CaptionOf(int i) const {
     if (i >= 0 && i < static_cast<int>(textKeys.size()) && !textKeys[i].empty()) return GameTexts::Get(textKeys[i]);

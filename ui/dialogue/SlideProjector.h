@@ -11,9 +11,10 @@
 // the player's language; a language change while a caption shows redraws it
 // in the new language at once.
 #include "engine/core/component.h"
-#include "engine/core/event_bus.h"
 #include "engine/core/math.h"
 #include "engine/ui/text.h"
+#include "localization/MyLanguageEvent.h"
+#include "runtime/BusSubscription.h"
 #include "runtime/MyMessage.h"
 
 #include <string>
@@ -28,9 +29,6 @@ class SlideProjector : public Component {
 
     static constexpr const char* kSound = "放映机";
     static constexpr float kMoveTime = 1.5f;
-
-    SlideProjector() = default;
-    SlideProjector(const SlideProjector& o);
 
     Handle<GameObject> content;  // the strip; the projector itself when empty
     std::vector<Handle<GameObject>> items;
@@ -62,12 +60,12 @@ class SlideProjector : public Component {
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override { onDisable(); }
+    void onDestroy() override { m_language.release(); }
     void remapAfterClone(const CloneMap& map) override;
 
 private:
     GameObject* Strip();
-    SubscriptionId m_language = 0;
+    BusSubscription<MyLanguageEvent> m_language;
 };
 
 }  // namespace fl
