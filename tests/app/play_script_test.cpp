@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/options.h"
 #include "app/play_script.h"
+#include "engine/ui/text.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -136,6 +137,24 @@ expect-scene Other
     EXPECT_NE(text.find("Hidden active=0"), std::string::npos);
 }
 
+TEST_F(PlayScriptTest, ExpectTextComparesTheWordsAnObjectShows) {
+    auto* label = GameObject::createUI("Label", engine.find("Canvas"))->addComponent<ui::Text>();
+    label->text = "Hello there!";
+    ScriptResult ok = run("expect-text Label Hello there!\nexpect-text Canvas \"Hello there!\"\n");
+    EXPECT_TRUE(ok.ok) << ok.message;
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"expect-text Label Hello\n", "\"Label\" shows \"Hello there!\", not \"Hello\""},
+                          Case{"expect-text Canvas/A Hello\n", "\"Canvas/A\" has no text"},
+                          Case{"expect-text Nowhere Hello\n", "no object \"Nowhere\""}}) {
+        ScriptResult r = run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.message, c.message) << c.script;
+    }
+}
+
 TEST_F(PlayScriptTest, TapsAndDragsGoThroughTheInputPath) {
     ScriptResult r = run("tap A\ntap A\ndrag A B 0.3\n");
     ASSERT_TRUE(r.ok) << r.message;
@@ -224,6 +243,8 @@ TEST(ScriptOptions, TheHashBangLinesGiveTheWordsInOrder) {
         {"\xEF\xBB\xBF#! --fresh\n", {"--fresh"}},
         {"# #! not at the start\nwait 1 #! nor here\n", {}},
         {"#! --scene \"Demo X\"\n", {"--scene", "Demo X"}},
+        // Runs named for the test runner are not the game's options.
+        {"#! --scene Demo_X\n#!~ zh --lang zh\n#!~ en --lang en\n", {"--scene", "Demo_X"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words;
