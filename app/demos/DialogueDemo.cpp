@@ -107,18 +107,20 @@ ButtonItem* entry(GameObject* o, int foldedIndex, bool foldedShown, int openInde
     return item;
 }
 
-ui::Button* pressable(GameObject* o) {
+// The press feel; `sound` empty for a switch, which plays its own click.
+ui::Button* pressable(GameObject* o, const std::string& sound = "click_btn") {
     auto* feel = o->addComponent<MyButtonClickAnim>();
-    feel->clickSoundName = "click_btn";
+    feel->clickSoundName = sound;
     feel->particleName.clear();
     return o->addComponent<ui::Button>();
 }
 
 // A round icon button of the menu, its caption to its left.
-GameObject* iconEntry(const std::string& name, GameObject* menu, const std::string& sprite, const std::string& key) {
+GameObject* iconEntry(const std::string& name, GameObject* menu, const std::string& sprite, const std::string& key,
+                      bool isSwitch = false) {
     GameObject* b = build::node(name, menu, {}, {150, 150});
     b->addComponent<ui::Image>()->setSprite(loadSprite(sprite, 1.3f));
-    pressable(b);
+    pressable(b, isSwitch ? "" : "click_btn");
     if (!key.empty())
         outlinedLabel("Caption", b, key, 50, {-280, 0}, {340, 76}, ui::Alignment::MiddleRight);
     return b;
@@ -149,13 +151,13 @@ void buildSettings(GameObject* canvas) {
     entry(settings, 0, true, 0, false);
     GameObject* cancel = iconEntry("CancelBtn", menu, "common/btn_close", "");
     entry(cancel, 0, false, 0, true);
-    GameObject* music = iconEntry("MusicBtn", menu, "common/btn_music_on", "settings.music");
+    GameObject* music = iconEntry("MusicBtn", menu, "common/btn_music_on", "settings.music", true);
     entry(music, 0, false, 1, true);
     auto* musicSwitch = music->addComponent<MusicBtnScript>();
     musicSwitch->btn = music->getComponent<ui::Button>();
     musicSwitch->openSprite = loadSprite("common/btn_music_on", 1.3f);
     musicSwitch->closeSprite = loadSprite("common/btn_music_off", 1.3f);
-    GameObject* sounds = iconEntry("SoundBtn", menu, "common/btn_sound_on", "settings.sounds");
+    GameObject* sounds = iconEntry("SoundBtn", menu, "common/btn_sound_on", "settings.sounds", true);
     entry(sounds, 0, false, 2, true);
     auto* soundSwitch = sounds->addComponent<SoundFxBtnScript>();
     soundSwitch->openSprite = loadSprite("common/btn_sound_on", 1.3f);
