@@ -35,6 +35,8 @@ std::vector<Script> scripts(const std::string& work, bool withShots) {
         std::ifstream in(f);
         std::ostringstream kept;
         for (std::string line; std::getline(in, line);) {
+            // "#!~ NAME OPTIONS" lines are the test runner's variants: the run takes the script as it stands.
+            if (line.rfind("#!~", 0) == 0) continue;
             if (line.rfind("#!", 0) == 0) {
                 std::istringstream words(line.substr(2));
                 for (std::string w; words >> w;) s.options.push_back(w);
