@@ -2,6 +2,7 @@
 // duties, and the operations that only hand something to the plugin.
 #include "ads/manager/MyADManager.h"
 
+
 #include "ads/manager/AdPeers.h"
 #include "ads/plugin/AdPlugin.h"
 #include "engine/audio/audio.h"
@@ -11,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/native_bridge.h"
 #include "engine/platform/prefs.h"
+#include "runtime/AdBackEnd.h"
 #include "runtime/MySuperInvoke.h"
 #include "shell/loader/LoadingAnim.h"
 
@@ -80,6 +82,18 @@ void MyADManager::awake() {
     s_instance = this;
     Engine::instance().dontDestroyOnLoad(gameObject().transform().root());
     SceneLoadAds::setCurrent(&loaderAnswers_);
+    // The layers below the ads ask through this front: which back-end the
+    // build has (the language list), and the house interstitial.
+    ad_backend::setProvider([] {
+        const MyADManager* m = Instance();
+        return m ? std::string(adTypeName(m->aDType)) : std::string();
+    });
+    ad_backend::setHouseInterstitial([] {
+        if (AdPeers::showHouseInterstitial)
+            AdPeers::showHouseInterstitial();
+        else
+            log::info("MyADManager: no house interstitial in this build");
+    });
     nativeBridge().setReceiver([](const std::string& method, const std::string& text) { Dispatch(method, text); });
     // The wake-up calls wait for the first frame: by then every object of the
     // first scene is awake, the consent screen included, whatever the order
@@ -111,6 +125,8 @@ void MyADManager::start() {
 void MyADManager::onDestroy() {
     if (!isTheInstance()) return;
     if (SceneLoadAds::current() == &loaderAnswers_) SceneLoadAds::setCurrent(nullptr);
+    ad_backend::setProvider({});
+    ad_backend::setHouseInterstitial({});
     nativeBridge().setReceiver({});
     TimeFreeze::Release(loginFreeze_);
     loginFreeze_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
+#include "runtime/AdBackEnd.h"
 #include "shell/loader/LoadingAnim.h"
 
 #include <charconv>
@@ -167,6 +168,8 @@ void MyADManager::SetHuaWeiPara(const std::string& text) {
 void MyADManager::SetCountry(const std::string& text) {
     log::info("ADS Java触发 SetCountry:{}", ads::safeText(text, 16));
     if (AdPeers::overseasCanvas) AdPeers::overseasCanvas->SetCountry(text, true);
+    // The language follows the country where no language is stored yet.
+    ad_backend::reportCountry(text);
 }
 
 // ---------------------------------------------------------------- login and music

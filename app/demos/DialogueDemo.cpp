@@ -142,7 +142,9 @@ GameObject* languagePill(const std::string& name, GameObject* menu, const std::s
 }
 
 void buildSettings(GameObject* canvas) {
-    GameObject* menu = build::node("SettingsMenu", canvas, {790, 410}, {150, 150});
+    // The menu's button keeps to the screen's top-right corner at every shape.
+    GameObject* menu = build::node("SettingsMenu", canvas, {}, {150, 150});
+    build::anchored(menu, build::kTopRight);
     auto* package = menu->addComponent<ButtonPackage>();
     package->space = 250;
     using Dir = ButtonDisplayInfo::Direction;
@@ -182,18 +184,18 @@ void buildSettings(GameObject* canvas) {
 
 FL_DEMO_SCENE("Demo_Dialogue") {
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    art("BG", canvas, "dialogue/meadow", {}, {1920, 1080}, 1.0f);
+    build::background("BG", canvas, "dialogue/meadow");
 
     // The dialogue panel: two spirits, four bubbles, spoken in turn.
     GameObject* panel = build::stretched("PlotDialogue", canvas);
-    GameObject* pip = art("Char1", panel, "start/spirit_wave_1", {-640, -250}, {360, 440}, 2.0f);
+    GameObject* pip = art("Char1", panel, "start/spirit_wave_1", {-520, -250}, {360, 440}, 2.0f);
     pip->addComponent<UIMoveAnim>()->OffsetY = 10;
-    GameObject* bo = art("Char2", panel, "dialogue/spirit_pumpkin", {640, -250}, {400, 460}, 2.0f);
+    GameObject* bo = art("Char2", panel, "dialogue/spirit_pumpkin", {520, -250}, {400, 460}, 2.0f);
     bo->addComponent<UIMoveAnim>()->OffsetY = 12;
-    bubble("T1", panel, true, {-260, 200}, "Demo.Dialogue.T1");
-    bubble("T2", panel, false, {260, 200}, "Demo.Dialogue.T2");
-    bubble("T3", panel, true, {-260, 200}, "Demo.Dialogue.T3");
-    bubble("T4", panel, false, {260, 200}, "Demo.Dialogue.T4");
+    bubble("T1", panel, true, {-260, 170}, "Demo.Dialogue.T1");
+    bubble("T2", panel, false, {260, 170}, "Demo.Dialogue.T2");
+    bubble("T3", panel, true, {-260, 170}, "Demo.Dialogue.T3");
+    bubble("T4", panel, false, {260, 170}, "Demo.Dialogue.T4");
     auto* dialogue = panel->addComponent<PlotDialogueDisplayCreater>();
     dialogue->EditorInit();
 
@@ -205,7 +207,7 @@ FL_DEMO_SCENE("Demo_Dialogue") {
     GameObject* strip = build::node("Strip", window, {}, {896, 596});
     for (int i = 1; i <= 3; ++i)
         art("Slide" + std::to_string(i), strip, "dialogue/slide_" + std::to_string(i), {}, {860, 560}, 1.0f);
-    ui::Text* caption = build::text("Caption", projector, "", 60, {0, -450}, {1600, 110}, kLabel);
+    ui::Text* caption = build::text("Caption", projector, "", 60, {0, -450}, {1400, 110}, kLabel);
     caption->outline = true;
     caption->outlineColor = kLabelOutline;
     caption->outlineWidth = 6;

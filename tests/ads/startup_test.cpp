@@ -2,6 +2,8 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
+#include "localization/AppLanguage.h"
+#include "runtime/AdBackEnd.h"
 
 namespace fltest {
 
@@ -142,6 +144,39 @@ TEST_F(StartupTest, ASecondManagerRemovesItselfAndTheFirstKeepsRunning) {
     EXPECT_EQ(manager(), first);
     EXPECT_EQ(engine.findAll<MyADManager>(true).size(), 1u);
     EXPECT_EQ(sim->count("UMengStart"), 1);
+}
+
+// The layers below the ads (the language list, the language's country rule)
+// hear the running manager's back-end, country and house advert, and the
+// build's default once it is gone.
+TEST_F(StartupTest, TheLayersBelowHearTheRunningManagersBackEndCountryAndHouseAdvert) {
+    for (ADType type : {ADType::Google, ADType::Tencent, ADType::Honor, ADType::HonorHaiWai, ADType::Oppo,
+                        ADType::Vivo}) {
+        SCOPED_TRACE(std::string(fl::adTypeName(type)));
+        fl::prefs().removeAll();
+        ASSERT_NE(startOn(type), nullptr);
+        EXPECT_EQ(fl::ad_backend::current(), fl::adTypeName(type));
+        engine.destroy(&manager()->gameObject());
+        frame();
+        EXPECT_EQ(fl::ad_backend::current(), fl::ad_backend::kBuildDefault);
+    }
+
+    // A domestic build with no stored language: the country the plugin
+    // reports decides it.
+    fl::prefs().removeAll();
+    ASSERT_NE(startOn(ADType::Tencent), nullptr);
+    ASSERT_FALSE(fl::prefs().has(fl::MyAppLanguage::key));
+    EXPECT_TRUE(MyADManager::Dispatch("SetCountry", "CN"));
+    EXPECT_EQ(fl::MyAppLanguage::GetLanguage(), fl::MyAppLanguage::Chinese);
+
+    int shows = 0;
+    fl::AdPeers::showHouseInterstitial = [&] { ++shows; };
+    fl::ad_backend::showHouseInterstitial();
+    EXPECT_EQ(shows, 1);
+    engine.destroy(&manager()->gameObject());
+    frame();
+    fl::ad_backend::showHouseInterstitial();  // only logged now
+    EXPECT_EQ(shows, 1);
 }
 
 TEST_F(StartupTest, ThePermissionPromptIsAskedOncePerInstall) {
