@@ -4,14 +4,17 @@
 // change of style, and pressing it sends `finMsg` (the level's next step)
 // and sends the list away, once.
 //
-// The styles are shown by a style changer on `triggerGameObject`, which
-// tells the list of each change through TargetChangeDisplay (by name, as a
-// notice).
+// The styles are shown by the look changer (ChangeDisplayManager) on
+// `triggerGameObject`: when the list has a done button it listens to every
+// change of look there and runs TargetChangeDisplay (also callable by name).
 #include "engine/core/component.h"
+#include "engine/core/event_list.h"
 #include "engine/core/object.h"
 #include "runtime/MyMessage.h"
 
 namespace fl {
+
+class ChangeDisplayManager;
 
 class ScrollViewWithDressUpBtn : public Component {
     FL_COMPONENT(ScrollViewWithDressUpBtn, Component)
@@ -30,6 +33,12 @@ class ScrollViewWithDressUpBtn : public Component {
     void btnClick();
 
     void start() override;
+    void onDestroy() override;
+    void remapAfterClone(const CloneMap& map) override;
+
+private:
+    Handle<ChangeDisplayManager> m_styles;  // the look changer listened to
+    ListenerId m_stylesListener = 0;
 };
 
 }  // namespace fl

@@ -4,6 +4,9 @@
 #include "dressup/lists/ScrollRectTable.h"
 #include "dressup/lists/ScrollViewWithDressUpBtn.h"
 #include "engine/ui/scroll_rect.h"
+#include "interaction/change/ChangeDisplayManager.h"
+#include "interaction/info/GameObjectInfo.h"
+#include "ui/buttons/ButtonWithEvent.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "tests/dressup/house_fixture.h"
@@ -43,6 +46,110 @@ TEST_F(PlainListsTest, TheDoneButtonAppearsAfterTheFirstStyleAndFinishesOnce) {
     EXPECT_EQ(level->getComponent<TestFinishListener>()->finished, 1);
     EXPECT_FALSE(list->getComponent<fl::ViewItemDisplay>()->isShowing());
     EXPECT_TRUE(styles->viewIsHide);
+}
+
+// The watermelon house's way: a list of style buttons, each telling the look
+// changer on the house which style to show; the list hears of every change.
+TEST_F(PlainListsTest, APickedStyleShowsOnTheHouseAndBringsTheDoneButtonOnce) {
+    fl::GameObject* list = nullptr;
+    fl::GameObject* done = nullptr;
+    fl::GameObject* styles = nullptr;
+    std::vector<fl::GameObject*> items;
+    build([&] {
+        fl::GameObject* c = canvas();
+        styles = element("StyleParent", c, {-300, 0}, {600, 600});
+        for (const char* name : {"Round", "Arched", "Square"}) {
+            fl::GameObject* look = element(name, styles, {}, {600, 600});
+            look->addComponent<fl::ui::CanvasGroup>()->alpha = 0;
+        }
+        styles->addComponent<fl::ChangeDisplayManager>()->content = fl::Handle(styles);
+        list = element("StyleList", c, {760, 0}, {360, 820});
+        list->addComponent<fl::ViewItemDisplay>()->displayAnimType = fl::DisplayAnimType::MoveRight;
+        float y = 280;
+        for (const char* name : {"Round", "Arched", "Square"}) {
+            fl::GameObject* item = element(std::string("Item_") + name, list, {0, y}, {260, 220});
+            y -= 260;
+            item->addComponent<fl::GameObjectInfo>()->valueName = name;
+            item->addComponent<fl::ButtonWithEvent>()->clickMsg =
+                fl::MyMessage(styles, "ChangeDisplay", {}, fl::Handle(item));
+            items.push_back(item);
+        }
+        done = element("Done", list, {0, -380}, {160, 160});
+        done->addComponent<fl::ViewItemDisplay>()->displayAnimType = fl::DisplayAnimType::Scale;
+        level = fl::GameObject::create("Level");
+        level->addComponent<TestFinishListener>();
+        auto* s = list->addComponent<fl::ScrollViewWithDressUpBtn>();
+        s->triggerGameObject = fl::Handle(styles);
+        s->finishBtn = fl::Handle(done);
+        s->finMsg = fl::MyMessage(level, "Select");
+    });
+    frame();
+    auto* doneView = done->getComponent<fl::ViewItemDisplay>();
+    const auto finished = [&] { return level->getComponent<TestFinishListener>()->finished; };
+    const auto lookAlphas = [&] {
+        std::vector<float> a;
+        for (fl::GameObject* look : styles->children()) a.push_back(alphaOf(look));
+        return a;
+    };
+    engine.sendMessage(list, "Show");
+    run(1);
+    ASSERT_TRUE(list->getComponent<fl::ViewItemDisplay>()->isShowing());
+    EXPECT_FALSE(doneView->isShowing());
+    tap(done);  // not there yet
+    run(0.5f);
+    EXPECT_EQ(finished(), 0);
+
+    tap(items[1]);
+    run(1);
+    EXPECT_EQ(lookAlphas(), (std::vector<float>{0, 1, 0}));
+    EXPECT_TRUE(doneView->isShowing());
+    EXPECT_EQ(doneView->currentIndex, 1);
+    EXPECT_EQ(finished(), 0);
+
+    tap(items[2]);
+    run(1);
+    EXPECT_EQ(lookAlphas(), (std::vector<float>{0, 0, 1}));
+    EXPECT_EQ(doneView->currentIndex, 1) << "the done button pops up once only";
+
+    tap(done);
+    tap(done);
+    run(1);
+    EXPECT_EQ(finished(), 1);
+    EXPECT_FALSE(list->getComponent<fl::ViewItemDisplay>()->isShowing());
+    // A look changed later (a style pulled onto the house) brings nothing back.
+    styles->getComponent<fl::ChangeDisplayManager>()->ShowLook("Round");
+    run(1);
+    EXPECT_EQ(lookAlphas(), (std::vector<float>{1, 0, 0}));
+    EXPECT_EQ(doneView->currentIndex, 1);
+    EXPECT_EQ(finished(), 1);
+}
+
+// The list stops listening when it is gone; the house still changes its look.
+TEST_F(PlainListsTest, AStyleListThatIsGoneNoLongerHearsTheHouse) {
+    fl::GameObject* list = nullptr;
+    fl::GameObject* styles = nullptr;
+    build([&] {
+        fl::GameObject* c = canvas();
+        styles = element("StyleParent", c, {-300, 0}, {600, 600});
+        element("Round", styles, {}, {600, 600});
+        auto* changer = styles->addComponent<fl::ChangeDisplayManager>();
+        list = element("StyleList", c, {760, 0}, {360, 820});
+        list->addComponent<fl::ViewItemDisplay>();
+        fl::GameObject* done = element("Done", list, {0, -380}, {160, 160});
+        done->addComponent<fl::ViewItemDisplay>();
+        auto* s = list->addComponent<fl::ScrollViewWithDressUpBtn>();
+        s->triggerGameObject = fl::Handle(styles);
+        s->finishBtn = fl::Handle(done);
+        (void)changer;
+    });
+    frame();
+    auto* changer = styles->getComponent<fl::ChangeDisplayManager>();
+    EXPECT_EQ(changer->changeDisplayEvent.listenerCount(), 1u);
+    engine.destroy(list);
+    frame();
+    EXPECT_EQ(changer->changeDisplayEvent.listenerCount(), 0u);
+    changer->ShowLook("Round");
+    EXPECT_FLOAT_EQ(alphaOf(styles->child(0)), 1);
 }
 
 TEST_F(PlainListsTest, TheButtonListIsMadeFromItsTemplatesAndShowsAtItsBottom) {
