@@ -11,13 +11,17 @@ FL_REGISTER_COMPONENT(ImageChange2) {}
 
 bool ImageChange2::ColorIsRight(Rgba8 color) const { return Hide2Display ? color.a > 127 : color.a < 128; }
 
+// Reveal paints black onto a clear layer; erase clears a black layer that
+// starts shown. (Started at alpha zeroValue, an erase layer would be all but
+// invisible and already count as cleared, so it could never be finished.)
 void ImageChange2::Init() {
     fitToSource();
-    Picture& m = ensureMap(Rgba8{0, 0, 0, Hide2Display ? std::uint8_t{0} : toByte(zeroValue)});
+    Picture& m = ensureMap(Rgba8{0, 0, 0, Hide2Display ? std::uint8_t{0} : std::uint8_t{255}});
     rightCount = 0;
     pointCount = width * height;
     apply(m.bounds());
     completion = 0;
+    isFinish = false;
 }
 
 void ImageChange2::DisplayOriginColor(Vec3 pos, GameObject*, bool) {
@@ -58,10 +62,14 @@ void ImageChange2::DisplayOriginColor() {
     auto bytes = map->mutableBytes();
     for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = a;
     apply(map->bounds());
+    rightCount = pointCount;
     completion = 1;
 }
 
+// Once until the next Init: painting on over a finished layer says nothing more.
 void ImageChange2::Finish() {
+    if (isFinish) return;
+    isFinish = true;
     DisplayOriginColor();
     finishEvent.invoke();
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Paint-over: a black layer the player paints with the brush. Every pixel of
-// the map counts: completion is the painted share of width x height, and at
+// Paint-over: a black layer the player paints with the brush. In reveal mode
+// the layer starts clear and the brush paints it black; in erase mode it
+// starts black and the brush clears it. Every pixel of the map counts:
+// completion is the painted share of width x height, and at
 // completionStandard the layer is filled in (reveal) or cleared (erase) and
-// finishEvent is raised. Painting on after that raises finishEvent again
-// while the share stays at or above the standard; the listeners decide what
-// a second notice means.
+// finishEvent is raised, once until the next Init.
 #include "engine/core/event_list.h"
 #include "interaction/image/ImageChange.h"
 

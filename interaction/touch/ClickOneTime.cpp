@@ -66,11 +66,14 @@ void ClickOneTime::disconnect() {
     m_listener = 0;
 }
 
+// The level hears the tap first and the step then moves its sequence on
+// only if nobody has yet: a level that answers the tap by pushing the same
+// sequence on itself moves it one step, not two.
 void ClickOneTime::Click() {
     if (IsPointerDown) isClicked = true;
-    if (oneTimeFinish) NextStep();
-    clickEvent.SendMessage();
     lastClickTime = Time::time();
+    clickEvent.SendMessage();
+    if (oneTimeFinish) NextStepWhileCurrent();
 }
 
 void ClickOneTime::update() {

@@ -3,7 +3,9 @@
 // button (added when missing), or with IsPointerDown already the press (its
 // PointerDown, added when missing). With oneTimeFinish the first tap
 // completes the step, so a second tap does nothing; otherwise every tap only
-// sends clickEvent.
+// sends clickEvent. clickEvent goes out before the step completes, and the
+// step completes only while it is still current: a listener that moves the
+// sequence on itself does not make it move twice.
 //
 // While the step is current:
 //  - with isActivationManager, the object hides (fades out over 0.2 s) while

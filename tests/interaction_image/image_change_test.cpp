@@ -6,7 +6,7 @@
 #include "interaction/image/ImageChange.h"
 #include "interaction/image/ImageChange2.h"
 #include "interaction/triggers/TriggerActivation.h"
-#include "tests/support/game_test.h"
+#include "tests/interaction_image/image_fixture.h"
 
 #include <memory>
 #include <random>
@@ -49,40 +49,6 @@ TEST(Brush, ItCoversTheOffsetsInsideTheCircleWithBothBelowTheRadius) {
     EXPECT_EQ(brush::area(1), 1);
     EXPECT_GT(brush::area(30), ImageChange::kBigStroke);
 }
-
-// A test picture of w x h opaque pixels (colour by position) on a canvas,
-// placed so that map pixel (x, y) is at world (x - w/2, y - h/2) * 0.01.
-struct ImageTest : GameTest {
-    GameObject* root = nullptr;
-    GameObject* pictureObject = nullptr;
-    ImageChange* change = nullptr;
-    std::vector<float> heard;
-
-    template <typename T = ImageChange>
-    T* make(int w, int h, bool reveal, int radius, Rgba8 fill = {200, 100, 50, 255}) {
-        auto source = std::make_shared<Picture>(w, h, fill);
-        T* made = nullptr;
-        build([&] {
-            root = canvas();
-            pictureObject = element("Picture", root, {0, 0}, {static_cast<float>(w), static_cast<float>(h)});
-            made = pictureObject->addComponent<T>();
-            made->width = w;
-            made->height = h;
-            made->originTexture = source;
-            made->Hide2Display = reveal;
-            made->drawRange = radius;
-            made->AutoConnect = false;
-        });
-        frame();
-        change = made;
-        change->ValueChangeEvent.addListener([this](float v) { heard.push_back(v); });
-        return made;
-    }
-    Vec3 worldOf(int x, int y) const {
-        return {(static_cast<float>(x) - change->width / 2) * 0.01f, (static_cast<float>(y) - change->height / 2) * 0.01f, 0};
-    }
-    void paint(int x, int y, bool check = true) { change->DisplayOriginColor(worldOf(x, y), nullptr, check); }
-};
 
 TEST_F(ImageTest, ATouchLandsOnThePixelUnderItAndPaintsTheDiscThere) {
     make(200, 100, true, 10);
@@ -248,9 +214,64 @@ TEST_F(ImageTest, PaintOverCountsEachPixelOnceAndFinishesAtTheStandard) {
     EXPECT_EQ(paintOver->rightCount, first) << "painted pixels are not counted twice";
     EXPECT_EQ(finished, 0);
     for (int x = 0; x < 20; x += 3) paint(x, 5);
-    EXPECT_GE(finished, 1);
+    EXPECT_EQ(finished, 1);
     EXPECT_FLOAT_EQ(paintOver->completion, 1.0f);
     EXPECT_EQ(paintOver->GetPixel(19, 0).a, 255) << "filled in";
+}
+
+// Reveal paints a clear layer black, erase clears a black one; either way the
+// layer can be finished, says so once however long the child rubs on, and a
+// new Init starts it over.
+TEST_F(ImageTest, PaintOverFinishesInBothModesOnceUntilTheNextInit) {
+    struct Case {
+        const char* what;
+        bool reveal;
+        std::uint8_t startAlpha, endAlpha;
+    } cases[] = {{"reveal", true, 0, 255}, {"erase", false, 255, 0}};
+    for (const Case& c : cases) {
+        auto* paintOver = make<ImageChange2>(30, 20, c.reveal, 4);
+        int finished = 0;
+        paintOver->finishEvent.addListener([&] { ++finished; });
+        EXPECT_EQ(paintOver->GetPixel(15, 10).a, c.startAlpha) << c.what << ": the layer as it starts";
+        EXPECT_EQ(paintOver->pointCount, 600) << c.what;
+        paint(15, 10);
+        EXPECT_EQ(paintOver->rightCount, brush::area(4)) << c.what << ": the brush counts";
+        EXPECT_EQ(finished, 0) << c.what;
+        rubAll(*paintOver);
+        EXPECT_EQ(finished, 1) << c.what << ": rubbed all over, it is done";
+        EXPECT_FLOAT_EQ(paintOver->completion, 1.0f) << c.what;
+        for (Point p : {Point(0, 0), Point(29, 19), Point(15, 10)})
+            EXPECT_EQ(paintOver->GetPixel(p.x, p.y).a, c.endAlpha) << c.what << ": the end state everywhere";
+        for (int i = 0; i < 5; ++i) paint(3 * i, 2);
+        EXPECT_EQ(finished, 1) << c.what << ": rubbing on over the finished layer says nothing more";
+        EXPECT_FLOAT_EQ(paintOver->completion, 1.0f) << c.what;
+
+        paintOver->Init();
+        EXPECT_FALSE(paintOver->isFinish) << c.what;
+        EXPECT_FLOAT_EQ(paintOver->completion, 0.0f) << c.what;
+        EXPECT_EQ(paintOver->GetPixel(15, 10).a, c.startAlpha) << c.what << ": started over";
+        rubAll(*paintOver);
+        EXPECT_EQ(finished, 2) << c.what << ": a new round finishes again";
+    }
+}
+
+TEST_F(ImageTest, PaintOverStopsAtTheMapsEdgeAndAnEmptyMapNeverFinishes) {
+    auto* paintOver = make<ImageChange2>(10, 10, true, 5);
+    paint(0, 0);
+    int onMap = 0;  // the quarter of the disc over the corner, on the map
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k) onMap += i * i + k * k <= 25;
+    EXPECT_EQ(paintOver->rightCount, onMap) << "pixels off the map are not counted";
+    paint(-50, -50);
+    EXPECT_EQ(paintOver->rightCount, onMap);
+
+    auto* none = make<ImageChange2>(0, 0, true, 5, Rgba8{0, 0, 0, 0}, [](ImageChange2& c) { c.originTexture.reset(); });
+    int finished = 0;
+    none->finishEvent.addListener([&] { ++finished; });
+    paint(0, 0);
+    EXPECT_EQ(none->pointCount, 0);
+    EXPECT_FLOAT_EQ(none->completion, 0.0f);
+    EXPECT_EQ(finished, 0);
 }
 
 }  // namespace

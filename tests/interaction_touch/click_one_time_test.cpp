@@ -47,12 +47,54 @@ TEST_F(ClickOneTimeTest, ATapCompletesTheStepOnceAndASecondTapDoesNothing) {
 
     tap(tool);
     EXPECT_EQ(sequence->currentIndex, 1);
-    EXPECT_EQ(touchJournal(), (Journal{"after.Play", "level.Play"})) << "the step moves on, then tells the level";
+    EXPECT_EQ(touchJournal(), (Journal{"level.Play", "after.Play"})) << "the level hears the tap, then the step moves on";
     EXPECT_FALSE(click->enabled());
 
     tap(tool);
     EXPECT_EQ(sequence->currentIndex, 1) << "a second tap does nothing";
     EXPECT_EQ(touchJournal().size(), 2u);
+}
+
+// A level that answers the tap by pushing the sequence on itself, or a tap
+// sent by name while another step is current: the sequence moves at most once.
+TEST_F(ClickOneTimeTest, TheSequenceMovesOnOnceWhateverTheTapsListenerDoes) {
+    struct Case {
+        const char* what;
+        const char* answer;  // the operation the tap sends to the sequence's object
+        bool oneTime;
+        int expected;
+    } cases[] = {
+        {"the level pushes the sequence on too", "PlayNext", true, 1},
+        {"the level only listens", "Nothing", true, 1},
+        {"the level pushes on a step that never completes itself", "PlayNext", false, 1},
+    };
+    for (const Case& c : cases) {
+        touchJournal().clear();
+        GameObject* later = nullptr;
+        build([&] {
+            root = canvas();
+            tool = element("Tool", root, {300, 0});
+            sequence = tool->addComponent<UIInteractiveManager>();
+            sequence->ShakeWhenDisable2 = false;
+            click = fl::GameObject::createUI("Tap", tool)->addComponent<ClickOneTime>();
+            click->oneTimeFinish = c.oneTime;
+            click->clickEvent = MyMessage(tool, c.answer, "UIInteractiveManager");
+            after = fl::GameObject::createUI("After", tool)->addComponent<HeldStep>();
+            after->tag = "after";
+            later = fl::GameObject::createUI("Later", tool);
+            later->addComponent<HeldStep>()->tag = "later";
+        });
+        frame();
+        tap(tool);
+        EXPECT_EQ(sequence->currentIndex, c.expected) << c.what;
+        EXPECT_EQ(touchJournal(), Journal{"after.Play"}) << c.what;
+        if (std::string(c.answer) == "Nothing") {
+            // "Click" by name once the step is no longer current moves nothing.
+            fl::Engine::instance().sendMessage(&click->gameObject(), "Click");
+            EXPECT_EQ(sequence->currentIndex, c.expected) << c.what << ": a late Click";
+        }
+        fl::Engine::instance().destroyImmediate(root);
+    }
 }
 
 TEST_F(ClickOneTimeTest, ATapBeforeTheStepIsCurrentIsNotCounted) {
