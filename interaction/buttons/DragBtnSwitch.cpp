@@ -66,6 +66,7 @@ void DragBtnSwitch::SetEnable(bool value) {
         if (auto* group = button->getComponent<ui::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = Time::time();
+        m_shownFor = -1;
         connect();
         return;
     }
@@ -88,9 +89,13 @@ void DragBtnSwitch::update() {
     if (!m_enabled) return;
     UIInteractiveManager* sequence = manager.get();
     if (!sequence) return;
-    if (GameObject* button = This()) {
+    // The look is set when the wanted one changes; completing the button's
+    // tweens every frame would also end a shake hint the moment it began.
+    const int wanted = sequence->isPlaying() ? 0 : 1;
+    if (GameObject* button = This(); button && wanted != m_shownFor) {
+        m_shownFor = wanted;
         tween::complete(button);
-        look::setAlpha(button, sequence->isPlaying() ? 0.0f : 1.0f);
+        look::setAlpha(button, static_cast<float>(wanted));
     }
     const float now = Time::time();
     if (!guideInfo.isNull() && now - lastClickTime >= kHintAfter) {

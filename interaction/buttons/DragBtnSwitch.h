@@ -41,6 +41,7 @@ private:
     ListenerId m_listener = 0;
     Handle<Component> m_source;
     bool m_enabled = false;
+    int m_shownFor = -1;  // the look last set while enabled: 1 shown, 0 see-through, -1 none yet
 };
 
 }  // namespace fl

@@ -3,7 +3,8 @@
 // makes every item (the children of `content`, or `items`) pullable: a
 // DragBtnCreater with a template copy of the item's picture whose DragBtn
 // drops on triggerGameObject only and whose GameObjectInfo names the item;
-// and a tap on the item sends clickMsg with the item and shows the picked glow.
+// and a tap on the item sends clickMsg with the item (its ButtonWithEvent)
+// and shows the picked glow. Preparing again changes nothing more.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "runtime/MyMessage.h"

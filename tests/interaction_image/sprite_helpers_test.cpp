@@ -47,18 +47,18 @@ struct SpriteHelpersTest : GameTest {
 TEST_F(SpriteHelpersTest, EverySpriteBelowFadesTogetherOverTheTimeKeepingItsColour) {
     struct Case {
         const char* what;
-        void (SpriteRendererShowHide::*op)();
+        void (*op)(SpriteRendererShowHide&);
         float seconds;  // until it is there
         float alpha;
     } cases[] = {
-        {"Hide", &SpriteRendererShowHide::Hide, 0.5f, 0.0f},
-        {"Show", &SpriteRendererShowHide::Show, 0.5f, 1.0f},
-        {"HideImmediately", &SpriteRendererShowHide::HideImmediately, 0.0f, 0.0f},
-        {"ShowImmediately", &SpriteRendererShowHide::ShowImmediately, 0.0f, 1.0f},
+        {"Hide", [](SpriteRendererShowHide& f) { f.Hide(); }, 0.5f, 0.0f},
+        {"Show", [](SpriteRendererShowHide& f) { f.Show(); }, 0.5f, 1.0f},
+        {"HideImmediately", [](SpriteRendererShowHide& f) { f.HideImmediately(); }, 0.0f, 0.0f},
+        {"ShowImmediately", [](SpriteRendererShowHide& f) { f.ShowImmediately(); }, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         const float before = sprites[0]->color.a;
-        (fader->*c.op)();
+        c.op(*fader);
         if (c.seconds > 0) {
             run(c.seconds / 2);
             EXPECT_GT(sprites[0]->color.a, std::min(before, c.alpha)) << c.what << ": on the way";
