@@ -2,14 +2,22 @@
 
 #include "engine/core/game_object.h"
 #include "interaction/carry/ItemFinish.h"
+#include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "sound/MyPlaySound.h"
 
 namespace fl {
 
 FL_REGISTER_COMPONENT(StepFinish) { t.op("FinishCheck", &StepFinish::FinishCheck); }
 
+GameObject* StepFinish::watched() const {
+    if (GameObject* set = TargetParent.get()) return set;
+    if (auto* game = gameObject().getComponent<RepeatedlyDragItemToChange>())
+        if (GameObject* targets = game->TargetParent.get()) return targets;
+    return &gameObject();
+}
+
 void StepFinish::start() {
-    GameObject* parent = TargetParent.get() ? TargetParent.get() : &gameObject();
+    GameObject* parent = watched();
     items.clear();
     for (ItemFinish* f : parent->getComponentsInChildren<ItemFinish>(true)) {
         items.emplace_back(f);

@@ -1,11 +1,12 @@
 #pragma once
 // Watches the targets of a game that are each finished by one touch
 // (ItemFinish): at start-up it collects every ItemFinish under TargetParent
-// (its own object when not set) and becomes their watcher; when the last one
-// is finished it plays the cheer and sends finishMessage, once.
+// and becomes their watcher; when the last one is finished it plays the
+// cheer and sends finishMessage, once.
 //
-// In a drag-to-change game the watcher sits beside the game's component and
-// TargetParent is the game's area of targets.
+// In a drag-to-change game the watcher sits beside the game's component
+// (RepeatedlyDragItemToChange) and, when TargetParent is not set, watches
+// that game's TargetParent; with neither it watches its own object.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "runtime/MyMessage.h"
@@ -31,6 +32,8 @@ class StepFinish : public Component {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
+    // Where the targets are: TargetParent, the game's, or this object.
+    GameObject* watched() const;
     bool m_finished = false;
 };
 

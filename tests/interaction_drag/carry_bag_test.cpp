@@ -11,6 +11,7 @@
 #include "interaction/carry/ItemFinish.h"
 #include "interaction/carry/ItemRelay.h"
 #include "interaction/carry/StepFinish.h"
+#include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/triggers/TriggerQuery.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -302,6 +303,41 @@ TEST_F(DragTest, TargetsFinishedByOneTouchEndTheirGameWithTheLast) {
     EXPECT_EQ(count("level.Done"), 1);
     EXPECT_EQ(count("spot0.Show"), 1);
     for (GameObject* s : spots) EXPECT_TRUE(s->getComponent<ItemFinish>()->isFinish);
+}
+
+// Where the watcher looks for its targets: the area it is given; else, beside
+// a drag-to-change game, that game's targets; else its own object.
+TEST_F(DragTest, AWatcherFindsItsTargetsWhereItIsPointed) {
+    enum class Where { Given, TheGames, Own };
+    for (Where where : {Where::Given, Where::TheGames, Where::Own}) {
+        GameObject *host = nullptr, *area = nullptr, *other = nullptr;
+        StepFinish* watcher = nullptr;
+        build([&] {
+            host = item("Game", {0, 0}, {10, 10});
+            area = item("Places", {}, {10, 10}, where == Where::Own ? host : nullptr);
+            other = item("Elsewhere", {}, {10, 10});
+            for (int i = 0; i < 2; ++i) {
+                item("Place" + std::to_string(i), {i * 200.0f, 0}, {80, 80}, area)->addComponent<ItemFinish>();
+                item("Decoy" + std::to_string(i), {i * 200.0f, 300}, {80, 80}, other)->addComponent<ItemFinish>();
+            }
+            if (where == Where::TheGames) {
+                auto* game = host->addComponent<RepeatedlyDragItemToChange>();
+                game->TargetParent = area;
+            }
+            watcher = host->addComponent<StepFinish>();
+            if (where == Where::Given) {
+                // A game beside it that looks elsewhere does not win over the given area.
+                host->addComponent<RepeatedlyDragItemToChange>()->TargetParent = other;
+                watcher->TargetParent = area;
+            }
+        });
+        frame();
+        ASSERT_EQ(watcher->items.size(), 2u) << static_cast<int>(where);
+        for (const auto& h : watcher->items) EXPECT_EQ(h->gameObject().transform().parent(), area);
+        engine.destroyImmediate(host);
+        engine.destroyImmediate(other);
+        if (where != Where::Own) engine.destroyImmediate(area);
+    }
 }
 
 }  // namespace
