@@ -27,8 +27,8 @@
 #include "runtime/steps/SendMessageOneTime.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "ui/helpers/UiBuild.h"
+#include "levels/kit/LevelProgressBar.h"
 #include "ui/results/ProgressBar.h"
-#include "ui/results/ProgressBarDisplay.h"
 #include "ui/tweens/UIPosReset.h"
 
 namespace fl::app {
@@ -116,14 +116,7 @@ FL_DEMO_SCENE("Demo_Rub") {
     build::node("PictureBottom", picture, {0, -105}, {420, 110});
 
     // The bar at the top.
-    GameObject* bar = build::picture("Progress", canvas, "common/progress_bg", {0, 440}, {640, 70});
-    GameObject* fillObject = build::picture("Fill", bar, "common/progress_fill", {}, {600, 40});
-    auto* fill = fillObject->getComponent<ui::Image>();
-    fill->imageType = ui::ImageType::Filled;
-    fill->fillAmount = 0;
-    auto* display = bar->addComponent<ProgressBarDisplay>();
-    display->fill = fill;
-    bar->addComponent<ProgressBar2>()->display = display;
+    kit::buildProgressBar(canvas, {0, 440}, "Progress");
 
     GameObject* tray = build::node("Tray", canvas, {0, -390}, {1000, 240});
     GameObject* clothTick = build::picture("ClothTick", window, "common/tick", {260, 210}, {90, 90});

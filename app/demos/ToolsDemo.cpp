@@ -18,8 +18,9 @@
 //   Canvas_Top     the guide (its arrow shows where a picked-up tool goes)
 //
 // The tools open one after another; pressing a tool whose turn has not come
-// gives the "not now" shake. ToolStrip plays the level's part: it sends a
-// dropped tool home, fills the counter and says when the strip is finished.
+// gives the "not now" shake; a tool dropped short of its goal glides home
+// (kit ToolHome). ToolStrip plays the level's part: it fills the counter and
+// says when the strip is finished.
 #include "app/demo_scenes.h"
 #include "effects/ParticleDisplay.h"
 #include "effects/ParticleTemplates.h"
@@ -38,6 +39,8 @@
 #include "interaction/triggers/DisplayChangeWithTrigger.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/triggers/TriggerQuery.h"
+#include "levels/kit/Steps.h"
+#include "levels/kit/ToolHome.h"
 #include "runtime/ObjectLook.h"
 #include "runtime/steps/SendMessageOneTime.h"
 #include "runtime/steps/UIInteractiveManager.h"
@@ -52,11 +55,12 @@
 
 namespace fl::app {
 
+using kit::step;
+
 // The level's side of the tool strip.
 class ToolStrip : public Component {
     FL_COMPONENT(ToolStrip, Component)
 
-    static constexpr float kHomeSeconds = 0.35f;
     static constexpr float kNextToolDelay = 0.6f;
     static constexpr float kReportDelay = 2.6f;  // after the last tick has appeared
 
@@ -67,18 +71,6 @@ class ToolStrip : public Component {
     Handle<GameObject> finished;
     int done = 0;
 
-    // A tool dropped short of its goal glides back to its slot and waits.
-    void ToolHome(GameObject* tool) {
-        if (!tool) return;
-        log::info("{} glides home", tool->name());
-        tween::kill(tool);
-        tween::localMoveTo(tool, {}, kHomeSeconds).onComplete([t = Handle<GameObject>(tool)] {
-            GameObject* back = t.get();
-            if (!back) return;
-            if (auto* step = back->getComponentInChildren<FollowMouse>(); step && step->IsCurrentStep())
-                step->SetEnable(true);
-        });
-    }
     // One tenth of the counter for every contact the brush reports.
     void Rubbed() {
         filled = std::min(1.0f, fill::add(filled));
@@ -108,7 +100,6 @@ class ToolStrip : public Component {
 };
 
 FL_REGISTER_COMPONENT(ToolStrip) {
-    t.op("ToolHome", &ToolStrip::ToolHome);
     t.op("Rubbed", &ToolStrip::Rubbed);
     t.op("ToolDone", &ToolStrip::ToolDone);
     t.op("OpenNextTool", &ToolStrip::OpenNextTool);
@@ -118,11 +109,6 @@ FL_REGISTER_COMPONENT(ToolStrip) {
 namespace {
 
 const Color kInk = Color::hex(0x5B3A29);
-
-template <typename Step>
-Step* step(const std::string& name, GameObject* tool) {
-    return GameObject::createUI(name, tool)->addComponent<Step>();
-}
 
 // A slot of the strip with its tool and its tick; the tool holds its sequence.
 struct Slot {
@@ -205,7 +191,8 @@ FL_DEMO_SCENE("Demo_Tools") {
     carry->targetPosGO = pourSpot;
     carry->targetDistance = 2.8f;  // anywhere over the flower will do
     carry->actionMessage = MyMessage(pot, "Activation", "TriggerActivation", Value(Handle<GameObject>(can.tool)));
-    carry->cancelMessage = MyMessage(stripObject, "ToolHome", "ToolStrip", Value(Handle<GameObject>(can.tool)));
+    can.tool->addComponent<ToolHome>();
+    carry->cancelMessage = MyMessage(can.tool, "GlideHome", "ToolHome");
     step<ParticleDisplay>("Stars", can.tool)->effectTemplate = particle_paths::kStar;
     step<UIItemSound>("Gurgle", can.tool)->soundName = "咕嘟咕嘟";
     step<MoveOutScreen>("Leave", can.tool)->direction = Direction::Right;

@@ -83,6 +83,11 @@ void ArrowOrbitBtn::RegisterTemplates() {
 
 ArrowOrbitBtn* ArrowOrbitBtn::Create(Vec3 position, GameObject* parent) { return copyAt(kTemplate, position, parent); }
 
+ArrowOrbitBtn* ArrowOrbitBtn::Build(GameObject* parent, const std::string& name,
+                                    const std::vector<std::pair<Vec2, float>>& path) {
+    return chain(parent, name, path)->getComponent<ArrowOrbitBtn>();
+}
+
 ArrowOrbitBtn* ArrowOrbitBtn::CreateRound(Vec3 position, GameObject* parent) {
     return copyAt(kRoundTemplate, position, parent);
 }

@@ -19,6 +19,7 @@
 #include "runtime/MyMessage.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fl {
@@ -44,6 +45,11 @@ class ArrowOrbitBtn : public Component {
     // A copy of the straight (round) chain template under parent at a world position.
     static ArrowOrbitBtn* Create(Vec3 position, GameObject* parent);
     static ArrowOrbitBtn* CreateRound(Vec3 position, GameObject* parent);
+    // A chain of its own under parent: one segment at each place of `path`
+    // (UI units from the chain's centre) turned by its angle (degrees), hidden
+    // until played.
+    static ArrowOrbitBtn* Build(GameObject* parent, const std::string& name,
+                                const std::vector<std::pair<Vec2, float>>& path);
     // The game's two chain templates (Create makes them when missing).
     static void RegisterTemplates();
 

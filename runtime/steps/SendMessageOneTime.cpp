@@ -7,7 +7,9 @@ FL_REGISTER_COMPONENT(SendMessageOneTime) {}
 void SendMessageOneTime::Play() {
     SetEnable(true);
     myMessage.SendMessage();
-    NextStep();
+    // A level that answers the message by pushing the sequence on itself
+    // has already moved it past this step: it moves on once, not twice.
+    NextStepWhileCurrent();
 }
 
 void SendMessageOneTime::remapAfterClone(const CloneMap& map) {

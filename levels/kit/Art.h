@@ -1,0 +1,25 @@
+#pragma once
+// Pictures and labels as the game's scenes draw them: a picture rasterised
+// sharp for the size it is drawn at, and a white label with the warm brown
+// outline of the game's titles, in the player's language.
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/alignment.h"
+
+#include <string>
+
+namespace fl::ui {
+class Text;
+}
+
+namespace fl::kit {
+
+// A picture drawn at `size` units, rasterised `sharpness` times its own size;
+// it takes no touches.
+GameObject* art(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 pos, Vec2 size,
+                float sharpness = 1.0f);
+// A white outlined label of the texts table (by key), redrawn on a language change.
+ui::Text* outlinedLabel(const std::string& name, GameObject* parent, const std::string& key, float size, Vec2 pos,
+                        Vec2 box, ui::Alignment alignment = ui::Alignment::MiddleCenter);
+
+}  // namespace fl::kit
