@@ -54,6 +54,40 @@ TEST_F(HouseTest, ASceneWithoutZoomsStillOpensCategories) {
     EXPECT_TRUE(active(buttons["langan/Cross"]));
 }
 
+// A swipe across the category list opens the swiped category, as a tap does;
+// a swipe along it scrolls the list and opens nothing.
+TEST_F(HouseTest, ASwipeAcrossTheCategoryListOpensTheSwipedCategory) {
+    struct Case {
+        TabList list;
+        fl::Vec2 swipe;
+        bool opens;
+    };
+    const Case cases[] = {
+        {TabList::UpDownChecked, {70, 0}, true},
+        {TabList::UpDownChecked, {-70, 0}, true},
+        {TabList::UpDownChecked, {0, 70}, false},
+        {TabList::SidewaysChecked, {0, -70}, true},
+        {TabList::SidewaysChecked, {70, 0}, false},
+        {TabList::UpDown, {70, 0}, false},  // no check on the tabs: a drag is no click
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.list) << " swipe " << c.swipe.x << "," << c.swipe.y);
+        buildHouse({.tabList = c.list});
+        run(0.2f);
+        dresser->Play();
+        run(0.6f);
+        const fl::Vec2 from = screenCenter(tabs["yanse"]);
+        press(from);
+        slide(from, {from.x + c.swipe.x, from.y + c.swipe.y}, 5);
+        release({from.x + c.swipe.x, from.y + c.swipe.y});
+        run(0.6f);
+        EXPECT_EQ(dresser->currentTypeName == "yanse", c.opens);
+        EXPECT_EQ(active(buttons["yanse/Green"]) && !active(buttons["langan/Cross"]), c.opens);
+        fl::engine().destroy(canvasObj);
+        frame();
+    }
+}
+
 TEST_F(HouseTest, ChoosingAnItemShowsItAloneInItsTypeAndTellsTheListeners) {
     buildHouse();
     std::vector<std::pair<std::string, std::string>> changes;

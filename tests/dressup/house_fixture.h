@@ -14,6 +14,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
+#include "interaction/buttons/DragDirectionCheckBtn.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_test.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -60,8 +61,13 @@ struct TestFinishListener : fl::Component {
     void Select() { ++finished; }
 };
 
+// How the category list scrolls, and whether its tabs tell a swipe across it
+// from a scroll (a drag-direction check on each tab).
+enum class TabList { Still, UpDown, Sideways, UpDownChecked, SidewaysChecked };
+
 struct HouseOptions {
     bool zooms = true;
+    TabList tabList = TabList::Still;
     bool autoLoad = false;
     std::vector<std::string> saveTypes = {};
     std::vector<std::string> loadTypes = {};
@@ -130,12 +136,20 @@ struct HouseTest : GameTest, Finger<HouseTest> {
             auto* cv = categoryList->addComponent<fl::ViewItemDisplay>();
             cv->displayAnimType = fl::DisplayAnimType::Fade;
             dresser->Class1View = fl::Handle<fl::ViewItemDisplay>(cv);
+            if (o.tabList != TabList::Still) {
+                auto* tabScroll = categoryList->addComponent<fl::ui::ScrollRect>();
+                const bool upDown = o.tabList == TabList::UpDown || o.tabList == TabList::UpDownChecked;
+                tabScroll->vertical = upDown;
+                tabScroll->horizontal = !upDown;
+            }
+            const bool tabChecks = o.tabList == TabList::UpDownChecked || o.tabList == TabList::SidewaysChecked;
             float y = 250;
             for (const char* type : {"langan", "yanse", "zhuangshi"}) {
                 fl::GameObject* tab = element(std::string("Tab_") + type, categoryList, {0, y}, {200, 200});
                 y -= 250;
                 record(tab, type, "", fl::DressUpLayer::Class1);
                 tab->addComponent<fl::DressUpClass1BtnClick>()->modelManager = fl::Handle(dresser);
+                if (tabChecks) tab->addComponent<fl::DragDirectionCheckBtn>();
                 dresser->class1DataList.emplace_back(tab->getComponent<fl::DressUpDataItem>());
                 tabs[type] = tab;
             }
