@@ -1,7 +1,7 @@
 #include "dressup/controller/DressUpEntityCtrl.h"
 
 #include "dressup/controller/DressUpSystemCreate2.h"
-#include "dressup/controller/PictureReveal.h"
+#include "dressup/controller/ImageChangeReveal.h"
 #include "dressup/data/DressUpDataItem.h"
 #include "engine/core/game_object.h"
 #include "sound/MyPlaySound.h"
@@ -16,7 +16,9 @@ FL_REGISTER_COMPONENT(DressUpEntityCtrl) {
     t.op("Show", &DressUpEntityCtrl::Show);
 }
 
-PictureReveal* DressUpEntityCtrl::picture() const { return gameObject().getComponent<PictureReveal>(); }
+// A piece painted with the finger answers through its PictureReveal (made on
+// first use when the piece carries a bare ImageChange).
+PictureReveal* DressUpEntityCtrl::picture() const { return ImageChangeReveal::Of(gameObject()); }
 
 void DressUpEntityCtrl::start() { Init(); }
 

@@ -1,6 +1,6 @@
 #include "dressup/typed/DressModelManager.h"
 
-#include "dressup/controller/PictureReveal.h"
+#include "dressup/controller/ImageChangeReveal.h"
 #include "engine/core/game_object.h"
 #include "interaction/info/DataInt.h"
 #include "sound/MyPlaySound.h"
@@ -39,7 +39,7 @@ void DressModelManager::EntitySetDisplay(GameObject* tran, int itemId) {
     for (GameObject* child : tran->children()) {
         const DataInt* data = child->getComponent<DataInt>();
         if (!data) continue;
-        PictureReveal* picture = child->getComponent<PictureReveal>();
+        PictureReveal* picture = ImageChangeReveal::Of(*child);
         if (data->TypeId == itemId) {
             if (picture) {
                 picture->setRevealMode(true);

@@ -13,7 +13,10 @@
 #include "effects/ParticleTemplates.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "interaction/image/ImageChange.h"
 #include "interaction/buttons/DragDirectionCheckBtn.h"
 #include "tests/support/finger.h"
 #include "tests/support/game_test.h"
@@ -71,8 +74,10 @@ struct HouseOptions {
     bool autoLoad = false;
     std::vector<std::string> saveTypes = {};
     std::vector<std::string> loadTypes = {};
-    // Pieces that are painted in, by "type/item".
+    // Pieces that are painted in, by "type/item": through the test's stand-in,
+    // or as real pictures rubbed with the finger.
     std::vector<std::string> painted = {};
+    std::vector<std::string> realPictures = {};
 };
 
 struct HouseTest : GameTest, Finger<HouseTest> {
@@ -103,6 +108,27 @@ struct HouseTest : GameTest, Finger<HouseTest> {
     ~HouseTest() override { fl::prefs().reopen(storeFolder() + "_idle"); }
     void TestBody() override {}
 
+
+    // A real picture to rub on `o` (an element of 100 x 100 units): a 40 x 40
+    // opaque picture, so that one touch at its centre covers all of it.
+    static constexpr int kPicturePixels = 40;
+    static fl::ImageChange* realPicture(fl::GameObject* o) {
+        auto source = std::make_shared<fl::Picture>(kPicturePixels, kPicturePixels, fl::Rgba8{230, 120, 60, 255});
+        auto* change = o->addComponent<fl::ImageChange>();
+        change->width = change->height = kPicturePixels;
+        change->originTexture = source;
+        change->drawRange = 30;
+        change->AutoConnect = false;
+        return change;
+    }
+    // The finger rubs the picture on `o` once at its centre.
+    static void rub(fl::GameObject* o) {
+        o->getComponent<fl::ImageChange>()->DisplayOriginColor(o->transform().position(), nullptr);
+    }
+    // The alpha of the middle pixel of the picture on `o`.
+    static int middleAlpha(const fl::GameObject* o) {
+        return o->getComponent<fl::ImageChange>()->GetPixel(kPicturePixels / 2, kPicturePixels / 2).a;
+    }
 
     static fl::DressUpDataItem* record(fl::GameObject* o, const std::string& type, const std::string& item,
                                        fl::DressUpLayer layer) {
@@ -191,6 +217,7 @@ struct HouseTest : GameTest, Finger<HouseTest> {
                 record(p, type, item, fl::DressUpLayer::Entity);
                 p->addComponent<fl::DressUpEntityCtrl>()->modelManager = fl::Handle(dresser);
                 if (std::ranges::find(o.painted, key) != o.painted.end()) p->addComponent<TestPicture>();
+                if (std::ranges::find(o.realPictures, key) != o.realPictures.end()) realPicture(p);
                 dresser->entityDataList.emplace_back(p->getComponent<fl::DressUpDataItem>());
                 pieces[key] = p;
             }
