@@ -3,8 +3,10 @@
 // First a little petal spirit is dressed from the typed catalogue
 // (data/DressUp/Spirit.json): the category list slides in and sweeps through
 // hats, scarves and wings, the hats open by themselves, and every card the
-// child taps puts its piece on the spirit. Once a hat, a scarf and wings are
-// chosen the done button pops up; the spirit's choice is stored
+// child taps puts its piece on the spirit. Wings are painted on: the magic
+// brush pops up with the first wings, and the child rubs it over the spirit
+// to bring the chosen wings out (the old ones are rubbed away). Once a hat, a
+// scarf and wings are chosen the done button pops up; the spirit's choice is stored
 // ("SpiritDressUp") and the house comes in.
 //
 // Then a small bamboo house is dressed through the dress-up controller, one
@@ -17,11 +19,13 @@
 //     BG                                the meadow
 //     SpiritStage                       DressUpGameController, SpiritWardrobe
 //       Spirit                          DressModelManager, CharacterSampleAnim_idle
-//         Wings/Wings_<id>              the pieces (DataInt TypeId = item id), behind the body
+//         Wings/Wings_<id>              the pieces (DataInt TypeId = item id), behind the body;
+//                                       the wings are painted in (ImageChange on a trigger area)
 //         Body
 //         Scarves/Scarf_<id>, Hats/Hat_<id>
 //       Class1List                      the category list (Class1Cell_Other1 ...)
 //       Class2List                      the item list (Class2Cell_<id>)
+//       BrushSlot/Brush/Rub             the magic brush (a rub step over the wings)
 //       SpiritDone                      shown by SpiritWardrobe when all three are chosen
 //     HouseStage                        HouseSteps; comes in after the spirit
 //       Dresser                         DressUpSystemCreate2 (autoLoad)
@@ -31,6 +35,7 @@
 //       StoredBoard/StoredText          the stored choice, once finished
 #include "app/demo_scenes.h"
 #include "dressup/controller/DressUpEntityCtrl.h"
+#include "dressup/controller/ImageChangeReveal.h"
 #include "dressup/controller/DressUpSystemCreate2.h"
 #include "dressup/data/DressCatalogueFile.h"
 #include "dressup/data/DressUpDataItem.h"
@@ -54,13 +59,19 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "interaction/drag/FollowMouse.h"
+#include "interaction/image/ImageChange.h"
 #include "interaction/info/DataInt.h"
+#include "interaction/triggers/TriggerActivation.h"
+#include "interaction/triggers/TriggerQuery.h"
+#include "runtime/steps/UIInteractiveManager.h"
 #include "shell/map/DecorationCatalogue.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/helpers/UiBuild.h"
 #include "ui/views/ViewItemDisplay.h"
 
+#include <algorithm>
 #include <set>
 
 namespace fl::app {
@@ -75,6 +86,9 @@ class SpiritWardrobe : public DressUpManagerBase {
 
     Handle<DressModelManager> model;
     Handle<ViewItemDisplay> doneBtn;
+    // The magic brush: it comes with the first wings.
+    Handle<ViewItemDisplay> brush;
+    DressType paintedType = DressType::Other3;
     Handle<GameObject> houseStage;
     int typesToChoose = 3;
     DressType current = DressType::Error;
@@ -86,6 +100,7 @@ class SpiritWardrobe : public DressUpManagerBase {
         if (e.EventName != "ChangeItem" || current == DressType::Error || done) return;
         std::erase_if(chosen, [&](const auto& c) { return c.first == current; });
         chosen.emplace_back(current, e.itemId);
+        if (current == paintedType && brush) brush->Show(true);
         if (static_cast<int>(chosen.size()) >= typesToChoose && doneBtn) doneBtn->Show(true);
     }
 
@@ -101,6 +116,7 @@ class SpiritWardrobe : public DressUpManagerBase {
                     const int id = std::atoi(record.itemName.c_str());
                     model->ChangeDressUpItem(*type, id, false);
                     chosen.emplace_back(*type, id);
+                    if (*type == paintedType) wholeAgain(*type);
                 }
             from = to + 1;
         }
@@ -112,6 +128,18 @@ class SpiritWardrobe : public DressUpManagerBase {
             });
     }
 
+    // Stored painted pieces come back painted: the shown ones whole.
+    void wholeAgain(DressType type) {
+        for (const EntityPath& path : model->entityPaths) {
+            if (path.dressType != type) continue;
+            for (GameObject* parent : {path.transform1.get(), path.transform2.get(), path.transform3.get()})
+                if (parent)
+                    for (GameObject* piece : parent->children())
+                        if (PictureReveal* p = ImageChangeReveal::Of(*piece); p && piece->activeSelf()) p->showFullPicture();
+        }
+        if (brush) brush->Show(true);
+    }
+
     void Finish() {
         if (done) return;
         done = true;
@@ -120,6 +148,7 @@ class SpiritWardrobe : public DressUpManagerBase {
         prefs().setString(kKey, text);
         MyPlaySound::Play("变身音效");
         if (doneBtn) doneBtn->Hide(true);
+        if (brush) brush->Hide(true);
         if (auto* items = DressClass2Manager::Instance()) items->Hide();
         if (auto* categories = gameObject().getComponentInChildren<DressClass1Manager>())
             if (auto* v = categories->gameObject().getComponent<ViewItemDisplay>()) v->Hide(true);
@@ -200,6 +229,54 @@ ViewItemDisplay* popButton(const std::string& name, GameObject* parent, const st
     return v;
 }
 
+// A piece the child paints in with the magic brush: the picture on a trigger
+// area of its own size, brought out where the brush goes.
+void paintable(GameObject* piece) {
+    piece->addComponent<TriggerActivation>();
+    triggers::addArea(piece, piece->transform().sizeDelta());
+    auto* change = piece->addComponent<ImageChange>();
+    if (const auto* image = piece->getComponent<ui::Image>(); image && image->sprite.picture) {
+        change->width = image->sprite.picture->width();
+        change->height = image->sprite.picture->height();
+    }
+    change->Hide2Display = true;
+    change->drawRange = std::max(8, change->width / 5);  // a fat brush for small hands
+    change->completionStandard = 0.9f;
+    piece->addComponent<ImageChangeReveal>();
+}
+
+// Where the wings lie behind the spirit (its own units), in the order a
+// finger sweeps them: the left pair, then the right pair. The play script
+// paints along them; nothing else reads them.
+void paintSpots(GameObject* breath) {
+    GameObject* spots = build::stretched("PaintSpots", breath);
+    const Vec2 at[] = {{-125, 45}, {-35, 45}, {-35, -45}, {-125, -45}, {125, -45}, {35, -45}, {35, 45}, {125, 45}};
+    int i = 0;
+    for (Vec2 p : at) build::node("WingSpot_" + std::to_string(i++), spots, p, {10, 10});
+}
+
+// The magic brush: pressed and rubbed over the spirit it paints the chosen
+// wings in where the finger holds it (and the old ones out); let go, it hops
+// back to its slot.
+ViewItemDisplay* magicBrush(GameObject* stage, GameObject* spirit) {
+    GameObject* slot = build::node("BrushSlot", stage, {610, 170}, {200, 220});
+    GameObject* brush = build::picture("Brush", slot, "dressup/wand", {}, {160, 200});
+    brush->addComponent<UIInteractiveManager>();
+    auto* rub = GameObject::createUI("Rub", brush)->addComponent<FollowMouse>();
+    rub->followStartType = FollowStartType::ClickStart;
+    rub->isTriggerCheck = true;
+    rub->NotCancel = true;
+    rub->positionResetWhenUntouch = true;
+    rub->checkDistance = 10;
+    rub->triggerSound = "shua";
+    if (GameObject* wings = spirit->find("Breath/Wings"))
+        for (GameObject* piece : wings->children())
+            if (piece->getComponent<DataInt>()) rub->targetTriggers.emplace_back(piece);
+    auto* v = slot->addComponent<ViewItemDisplay>();
+    v->displayAnimType = DisplayAnimType::Scale;
+    return v;
+}
+
 // The spirit with its pieces: a parent per category, a piece per item.
 GameObject* spirit(GameObject* stage, const DressCatalogue* catalogue, DressModelManager*& manager) {
     GameObject* s = build::node("Spirit", stage, {340, -10}, {300, 360});
@@ -222,12 +299,14 @@ GameObject* spirit(GameObject* stage, const DressCatalogue* catalogue, DressMode
                                                    {}, {300, 360});
                     p->getComponent<ui::Image>()->raycastTarget = false;
                     p->addComponent<DataInt>()->TypeId = item.id;
+                    if (type == DressType::Other3) paintable(p);
                     p->setActive(false);
                 }
             }
         manager->entityPaths.push_back({type, Handle<GameObject>(parent), {}, {}});
     };
     piecesOf("Wings", DressType::Other3);
+    paintSpots(breath);
     build::picture("Body", breath, "dressup/spirit_body", {}, {300, 360})->getComponent<ui::Image>()->raycastTarget = false;
     piecesOf("Scarves", DressType::Other2);
     piecesOf("Hats", DressType::Other1);
@@ -239,7 +318,7 @@ void spiritStage(GameObject* canvas, GameObject* houseStage) {
     const DressCatalogue* catalogue = DressCatalogueFile::Load("DressUp/Spirit");
     GameObject* stage = build::stretched("SpiritStage", canvas);
     DressModelManager* model = nullptr;
-    spirit(stage, catalogue, model);
+    GameObject* s = spirit(stage, catalogue, model);
 
     GameObject* categories = InstantiateDressList(kClass1ListPath, stage);
     categories->transform().setAnchoredPosition({-560, -30});
@@ -257,6 +336,7 @@ void spiritStage(GameObject* canvas, GameObject* houseStage) {
     wardrobe->model = Handle<DressModelManager>(model);
     wardrobe->doneBtn = Handle<ViewItemDisplay>(popButton("SpiritDone", stage, "common/btn_done", {600, -405}));
     wardrobe->houseStage = Handle<GameObject>(houseStage);
+    wardrobe->brush = Handle<ViewItemDisplay>(magicBrush(stage, s));
     game->invoke("Play", 0.5f);
 }
 
@@ -329,20 +409,7 @@ void houseStage(GameObject* stage) {
 
     // The item list: the cards of every category, the open one's shown.
     GameObject* list = build::picture("ItemList", root, "dressup/list_panel", {-560, -30}, {280, 860});
-    GameObject* viewport = build::node("Viewport", list, {}, {260, 800});
-    viewport->addComponent<ui::RectMask>();
-    GameObject* content = build::node("Content", viewport, {}, {260, 800});
-    content->transform().setAnchors({0, 1}, {1, 1});
-    content->transform().setPivot({0.5f, 1});
-    auto* layout = content->addComponent<ui::VerticalLayoutGroup>();
-    layout->spacing = 20;
-    layout->padding = {10, 10, 20, 20};
-    layout->childAlignment = ui::Alignment::UpperCenter;
-    content->addComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
-    auto* scroll = list->addComponent<ui::ScrollRect>();
-    scroll->viewport = Handle<GameObject>(viewport);
-    scroll->content = Handle<GameObject>(content);
-    scroll->horizontal = false;
+    GameObject* content = AddVerticalScrollArea(list, {260, 800}, 20, {10, 10, 20, 20});
     auto* listView = list->addComponent<ViewItemDisplay>();
     listView->displayAnimType = DisplayAnimType::Move;
     auto* items = list->addComponent<SampleScrollView2>();

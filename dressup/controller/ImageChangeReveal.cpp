@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "interaction/image/ImageChange.h"
 
 namespace fl {
@@ -14,7 +15,18 @@ PictureReveal* ImageChangeReveal::Of(GameObject& object) {
     return object.addComponent<ImageChangeReveal>();
 }
 
-ImageChange* ImageChangeReveal::painting() const { return gameObject().getComponent<ImageChange>(); }
+// The picture to bring out is the one the object shows, taken when the
+// painting starts. Asked to restart or finish earlier (a piece chosen while
+// it was still switched off), the painting would take its own blank map for
+// it; the picture is taken here first.
+ImageChange* ImageChangeReveal::painting() const {
+    ImageChange* p = gameObject().getComponent<ImageChange>();
+    if (p && !p->originTexture)
+        if (const auto* image = gameObject().getComponent<ui::Image>();
+            image && image->sprite.picture && image->sprite.picture != p->map)
+            p->originTexture = image->sprite.picture;
+    return p;
+}
 
 void ImageChangeReveal::awake() {
     if (!painting())

@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>
@@ -10,6 +12,31 @@
 namespace fl {
 
 FL_REGISTER_COMPONENT(SampleScrollBase) { t.op("ToCenter", &SampleScrollBase::ToCenter); }
+
+GameObject* AddVerticalScrollArea(GameObject* list, Vec2 viewportSize, float spacing, ui::Padding padding) {
+    GameObject* viewport = GameObject::createUI("Viewport", list);
+    if (viewportSize.x > 0 && viewportSize.y > 0) {
+        viewport->transform().setSizeDelta(viewportSize);
+    } else {
+        viewport->transform().setAnchors({0, 0}, {1, 1});
+        viewport->transform().setSizeDelta({0, 0});
+    }
+    viewport->addComponent<ui::RectMask>();
+    GameObject* content = GameObject::createUI("Content", viewport);
+    content->transform().setAnchors({0, 1}, {1, 1});
+    content->transform().setPivot({0.5f, 1});
+    content->transform().setSizeDelta({0, viewport->transform().height()});
+    auto* layout = content->addComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->padding = padding;
+    layout->childAlignment = ui::Alignment::UpperCenter;
+    content->addComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
+    auto* scroll = list->getOrAddComponent<ui::ScrollRect>();
+    scroll->viewport = Handle<GameObject>(viewport);
+    scroll->content = Handle<GameObject>(content);
+    scroll->horizontal = false;
+    return content;
+}
 
 ui::ScrollRect* SampleScrollBase::scrollRect() const { return gameObject().getComponent<ui::ScrollRect>(); }
 

@@ -5,7 +5,9 @@
 // the same object; a frame in which the finger lets go enables it again (a
 // decoration pulled out of the list switches it off while it is dragged).
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/ui/layout_group.h"
 
 #include <limits>
 
@@ -15,6 +17,11 @@ class GameObject;
 namespace ui {
 class ScrollRect;
 }
+
+// The scroll area of a plain vertical list on `list`: a clipping viewport
+// (`viewportSize` in the middle, or the whole list when zero), and a content
+// that stacks its rows from the top and grows with them. Returns the content.
+GameObject* AddVerticalScrollArea(GameObject* list, Vec2 viewportSize = {}, float spacing = 0, ui::Padding padding = {});
 
 class SampleScrollBase : public Component {
     FL_COMPONENT(SampleScrollBase, Component)

@@ -110,13 +110,14 @@ struct HouseTest : GameTest, Finger<HouseTest> {
 
 
     // A real picture to rub on `o` (an element of 100 x 100 units): a 40 x 40
-    // opaque picture, so that one touch at its centre covers all of it.
+    // opaque picture, so that one touch at its centre covers all of it. As in
+    // a scene, the picture to bring out is the one the element shows.
     static constexpr int kPicturePixels = 40;
     static fl::ImageChange* realPicture(fl::GameObject* o) {
         auto source = std::make_shared<fl::Picture>(kPicturePixels, kPicturePixels, fl::Rgba8{230, 120, 60, 255});
+        o->getOrAddComponent<fl::ui::Image>()->setSprite(fl::Sprite::whole(source));
         auto* change = o->addComponent<fl::ImageChange>();
         change->width = change->height = kPicturePixels;
-        change->originTexture = source;
         change->drawRange = 30;
         change->AutoConnect = false;
         return change;
