@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_prefetch.h"
+#include "engine/render/sprites.h"
 #include "engine/tween/control.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
@@ -225,6 +226,13 @@ int Host::run() {
         ScriptResult r = script.runFile(m_options.script);
         if (!r.ok) {
             log::error("play script failed at line {}: {}", r.failedLine, r.message);
+            status = 1;
+        } else if (const std::vector<std::string> missing = missingSprites(); !missing.empty()) {
+            // A picture the game asks for and cannot draw is a hole in a
+            // screen: the play-through that met it fails.
+            std::string names;
+            for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
+            log::error("play script failed: sprites not found or unreadable: {}", names);
             status = 1;
         } else {
             log::info("play script passed");

@@ -118,7 +118,7 @@ struct Slot {
 Slot slot(const std::string& name, GameObject* strip, float x, const std::string& sprite, Vec2 size) {
     GameObject* s = build::picture(name + "Slot", strip, "tools/slot", {x, 5}, {200, 200});
     GameObject* tool = build::picture(name, s, sprite, {}, size);
-    GameObject* tick = build::picture(name + "Tick", s, "tools/tick", {78, 70}, {96, 96});
+    GameObject* tick = build::picture(name + "Tick", s, "common/tick", {78, 70}, {96, 96});
     auto* sequence = tool->addComponent<UIInteractiveManager>();
     sequence->MarkWhenFinish = true;
     sequence->mark = tick;

@@ -110,6 +110,8 @@ std::vector<std::shared_ptr<const Picture>> collectPrefetchedSprites() {
     return pictures;
 }
 
+std::vector<std::string> missingSprites() { return {cache().missing.begin(), cache().missing.end()}; }
+
 void clearSpriteCache() {
     sprite_read::forget();
     cache().loaded.clear();

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 
 #include <string>
+#include <vector>
 
 namespace fl {
 
@@ -19,6 +20,10 @@ Sprite loadSprite(const std::string& path);
 // shown much larger than drawn; its pixels per unit grow by the same factor,
 // so its native size is unchanged. PNG sprites are always at their own size.
 Sprite loadSprite(const std::string& path, float scale);
+
+// Every path asked for that has no readable file behind it, since the start
+// or the last clearSpriteCache(), in name order (a play-through fails on any).
+std::vector<std::string> missingSprites();
 
 // Forgets every loaded sprite and every reported miss (tests, asset reloads).
 // Sprites handed out keep their pictures.

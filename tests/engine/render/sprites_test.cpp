@@ -67,6 +67,17 @@ TEST_F(Sprites, MissingSpriteWarnsOnceAndDrawsNothing) {
     for (Rgba8 c : frame.pixels(frame.bounds())) ASSERT_EQ(c, Rgba8::white());
 }
 
+TEST_F(Sprites, EveryMissAskedForIsListedOnceUntilTheCacheIsCleared) {
+    EXPECT_TRUE(missingSprites().empty());
+    loadSprite("test/red_square");
+    loadSprite("test/zz_missing");
+    loadSprite("test/aa_missing", 2.0f);
+    loadSprite("test/zz_missing");
+    EXPECT_EQ(missingSprites(), (std::vector<std::string>{"test/aa_missing", "test/zz_missing"}));
+    clearSpriteCache();
+    EXPECT_TRUE(missingSprites().empty());
+}
+
 TEST_F(Sprites, LoadedBeforeAnyRendererAndDrawnByTwo) {
     Sprite s = loadSprite("test/red_square");
     for (int i = 0; i < 2; ++i) {
