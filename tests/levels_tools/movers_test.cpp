@@ -122,6 +122,45 @@ TEST_F(ToolsTest, ACloudWaitsForPlayWithoutAutoStart) {
     EXPECT_GT(cloud->transform().position().x, 0);
 }
 
+TEST_F(ToolsTest, PlayAgainMidCrossingKeepsOneCrossingGoing) {
+    GameObject* cloud = nullptr;
+    Cloud2DMoveAnim* drift = nullptr;
+    build([&] {
+        cloud = element("Cloud", root, {0, 300}, {200, 100});
+        drift = cloud->addComponent<Cloud2DMoveAnim>();
+        drift->durationMin = drift->durationMax = 10;
+    });
+    frame();
+    mark();
+    until(2);
+    const float before = cloud->transform().position().x;
+    Engine::instance().sendMessage(cloud, "Play");
+    // No jump back to the start: it goes on from where it is, at the same
+    // speed (2.32 world units a second), and arrives when the first would have.
+    frame();
+    EXPECT_GT(cloud->transform().position().x, before);
+    EXPECT_LT(cloud->transform().position().x, before + 0.3f);
+    until(4.75f);
+    EXPECT_GT(cloud->transform().position().x, drift->rightPos.x - 0.8f);
+    until(5.25f);
+    EXPECT_LT(cloud->transform().position().x, drift->leftPos.x + 1.2f);
+    // One crossing only: a whole one from the left takes 10 s.
+    until(10);
+    EXPECT_NEAR(cloud->transform().position().x, 0, 0.3f);
+}
+
+TEST_F(ToolsTest, ASpinnerWithoutAPeriodDrawsOnce) {
+    PL_RandomRotate* spin = nullptr;
+    build([&] {
+        spin = element("Top", root, {}, {60, 60})->addComponent<PL_RandomRotate>();
+        spin->rotateEverySecond = 0;
+    });
+    frame();
+    const float target = spin->rotTarget.z;
+    run(3);
+    EXPECT_EQ(spin->rotTarget.z, target);
+}
+
 struct BugTest : ToolsTest {
     GameObject* bug = nullptr;
     GameObject* shadow = nullptr;
