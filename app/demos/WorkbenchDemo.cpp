@@ -247,7 +247,7 @@ struct Slot {
 };
 Slot traySlot(const std::string& name, GameObject* tray, float x) {
     GameObject* s = build::picture(name + "Slot", tray, "tools/slot", {x, 0}, {200, 200});
-    GameObject* tick = build::picture(name + "Tick", s, "tools/tick", {80, 72}, {90, 90});
+    GameObject* tick = build::picture(name + "Tick", s, "common/tick", {80, 72}, {90, 90});
     return {s, tick};
 }
 
@@ -472,7 +472,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
     GameObject* hammer = build::picture("Hammer", hm.slot, "tools/hammer", {}, {150, 150});
     dragToTarget(hammer, shell, 1.8f, MyMessage(canvas, "Knock", kBench, Value(Handle<GameObject>(hammer))), 0.4f);
 
-    GameObject* jugTick = build::picture("JugTick", cup, "tools/tick", {80, 60}, {90, 90});
+    GameObject* jugTick = build::picture("JugTick", cup, "common/tick", {80, 60}, {90, 90});
     bench->jug = fly;
     bench->jugDrag = jugDrag;
     bench->pour = pour;
