@@ -64,8 +64,8 @@ class FallingSnip : public Component {
     FL_COMPONENT(FallingSnip, Component)
 
     void start() override {
-        tween::localMoveYTo(&gameObject(), transform().localPosition().y - 90, 0.8f).setEase(tween::Ease::InQuad);
-        MyUGUI::Fade(&gameObject(), 0.0f, 0.8f);
+        tween::localMoveYTo(&gameObject(), transform().localPosition().y - 110, 0.9f).setEase(tween::Ease::InQuad);
+        MyUGUI::Fade(&gameObject(), 0.0f, 0.5f).setDelay(0.4f);
     }
 };
 
@@ -444,7 +444,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
     GameObject* snipAt = build::node("SnipAt", scissorsObject, {70, 0}, {10, 10});
     GameObject* snip = hiddenTemplate(build::picture("Snip", canvas, "tools/snip", {}, {48, 48}));
     snip->addComponent<FallingSnip>();
-    snip->addComponent<DestroyByTime>()->time = 1.0f;
+    snip->addComponent<DestroyByTime>()->time = 1.2f;
     auto* cut = scissorsObject->addComponent<JianDaoCtrl>();
     cut->item1 = lower;
     cut->item2 = upper;
