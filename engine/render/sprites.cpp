@@ -14,7 +14,8 @@ namespace {
 
 struct SpriteCache {
     std::map<std::pair<std::string, float>, Sprite> loaded;
-    std::set<std::string> missing;  // paths already reported
+    std::set<std::string> missing;  // paths with no readable file, read ahead or asked for
+    std::set<std::string> askedMissing;  // those of them the game asked for (reported once)
 };
 
 SpriteCache& cache() {
@@ -45,17 +46,24 @@ std::optional<Found> locate(const std::string& path) {
     return std::nullopt;
 }
 
-// Into the cache, or into the list of misses (reported once).
-Sprite adopt(const std::string& path, float scale, sprite_read::Result&& r) {
+// A miss the game asked for: reported once.
+void reportMiss(const std::string& path, bool found) {
     SpriteCache& c = cache();
-    if (!r.found) {
+    if (!c.askedMissing.insert(path).second) return;
+    if (!found)
         log::warn("sprite \"{}\" not found (no sprites/{}.svg or .png): it draws nothing", path, path);
-        c.missing.insert(path);
-        return Sprite();
-    }
-    if (!r.picture || r.picture->empty()) {
+    else
         log::warn("sprite \"{}\" cannot be read: it draws nothing", path);
+}
+
+// Into the cache, or into the list of misses. A miss only read ahead (a
+// scene's remembered pictures, which may name one it no longer uses) is kept
+// quiet until the game asks for it.
+Sprite adopt(const std::string& path, float scale, sprite_read::Result&& r, bool asked) {
+    SpriteCache& c = cache();
+    if (!r.found || !r.picture || r.picture->empty()) {
         c.missing.insert(path);
+        if (asked) reportMiss(path, r.found);
         return Sprite();
     }
     float ppu = r.svg ? 100.0f * scale : 100.0f;
@@ -93,29 +101,34 @@ Sprite loadSprite(const std::string& path, float scale) {
     sprite_read::record({path, scale});
     SpriteCache& c = cache();
     if (auto it = c.loaded.find({path, scale}); it != c.loaded.end()) return it->second;
-    if (c.missing.count(path)) return Sprite();
+    if (c.missing.count(path)) {
+        // Missed before; read again once, to tell whether it is absent or unreadable.
+        if (!c.askedMissing.count(path)) reportMiss(path, sprite_read::read(path, scale).found);
+        return Sprite();
+    }
     // Read ahead on a worker (waiting for it if it is still running), or now.
     std::optional<sprite_read::Result> r = sprite_read::take({path, scale});
     if (!r) r = sprite_read::read(path, scale);
-    return adopt(path, scale, std::move(*r));
+    return adopt(path, scale, std::move(*r), true);
 }
 
 std::vector<std::shared_ptr<const Picture>> collectPrefetchedSprites() {
     std::vector<std::shared_ptr<const Picture>> pictures;
     for (auto& [request, result] : sprite_read::takeFinished()) {
         if (sprite_read::loaded(request)) continue;
-        Sprite s = adopt(request.path, usableScale(request.scale), std::move(result));
+        Sprite s = adopt(request.path, usableScale(request.scale), std::move(result), false);
         if (s.picture) pictures.push_back(s.picture);
     }
     return pictures;
 }
 
-std::vector<std::string> missingSprites() { return {cache().missing.begin(), cache().missing.end()}; }
+std::vector<std::string> missingSprites() { return {cache().askedMissing.begin(), cache().askedMissing.end()}; }
 
 void clearSpriteCache() {
     sprite_read::forget();
     cache().loaded.clear();
     cache().missing.clear();
+    cache().askedMissing.clear();
 }
 
 }  // namespace fl

@@ -56,9 +56,14 @@ TEST_F(SpritePrefetch, LoadedRepeatedOrMissingSpritesAreNotReadAgain) {
     EXPECT_EQ(prefetchesPending(), 1u);
     waitForPrefetches();
     EXPECT_TRUE(collectPrefetchedSprites().empty());
-    EXPECT_EQ(log::count("sprite \"test/no_such_sprite\" not found"), 1u);
+    // Read ahead only (a scene's remembered list may name a picture it no
+    // longer uses): nothing is reported until the game asks for it.
+    EXPECT_EQ(log::count("sprite \"test/no_such_sprite\" not found"), 0u);
+    EXPECT_TRUE(missingSprites().empty());
+    EXPECT_TRUE(loadSprite("test/no_such_sprite").empty());
     EXPECT_TRUE(loadSprite("test/no_such_sprite").empty());
     EXPECT_EQ(log::count("sprite \"test/no_such_sprite\" not found"), 1u);  // reported once
+    EXPECT_EQ(missingSprites(), std::vector<std::string>{"test/no_such_sprite"});
     prefetchSprites({{"test/no_such_sprite"}});
     EXPECT_EQ(prefetchesPending(), 0u);
     EXPECT_EQ(loadSprite("test/red_square").picture, red.picture);
