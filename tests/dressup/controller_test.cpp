@@ -153,6 +153,27 @@ TEST_F(HouseTest, FinishSavesOneChoicePerTypeAndSendsItsNoticeOnce) {
     EXPECT_FALSE(finish->getComponent<fl::ViewItemDisplay>()->isShowing());
 }
 
+// A child who opens the categories in any order, and chooses in one only:
+// nothing else appears on the house later, and the types never chosen keep
+// the scene's defaults in the stored choice.
+TEST_F(HouseTest, CategoriesOpenedOutOfOrderAndLeftUnchosenStoreTheirDefaults) {
+    buildHouse();
+    run(0.5f);  // well past the first moments of the scene
+    EXPECT_EQ(shown(), (Shown{"langan/Straight", "yanse/Yellow", "zhuangshi/Bell"}));
+    open("zhuangshi");
+    open("yanse");
+    open("langan");
+    choose("langan/Cross");
+    open("yanse");
+    run(1);
+    EXPECT_EQ(shown(), (Shown{"langan/Cross", "yanse/Yellow", "zhuangshi/Bell"}));
+    dresser->ShowFinishBtn();
+    run(0.6f);
+    tap(finish);
+    run(1);
+    EXPECT_EQ(fl::prefs().getString("DressUpData"), "{langan|Cross}&{yanse|Yellow}&{zhuangshi|Bell}&");
+}
+
 TEST_F(HouseTest, SavingFollowsTheTypeFilterAndLeavesOutHalfPaintedPieces) {
     buildHouse({.saveTypes = {"langan", "yanse"}, .painted = {"yanse/Green"}});
     open("yanse");
