@@ -1,0 +1,85 @@
+#include "levels/kit/CutDriver.h"
+
+#include "engine/core/game_object.h"
+#include "interaction/drag/DragItem.h"
+#include "interaction/triggers/ItemActionTrigger.h"
+#include "runtime/ObjectLook.h"
+#include "runtime/steps/DelayOneTime.h"
+#include "runtime/steps/SendMessageOneTime.h"
+#include "runtime/steps/UIInteractiveManager.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/tweens/UIItemFade.h"
+#include "ui/tweens/UIMoveAnim.h"
+#include "ui/tweens/UIMovePath.h"
+#include "ui/views/ViewItemDisplay.h"
+
+namespace fl::kit {
+
+namespace {
+
+template <typename Step>
+Step* step(const std::string& name, GameObject* sequence) {
+    return GameObject::createUI(name, sequence)->addComponent<Step>();
+}
+
+}  // namespace
+
+CutDriver buildCutDriver(const CutDriverSpec& spec) {
+    CutDriver out;
+    // The saw: a tap-through root (its picture is the blade child) resting at the slot's origin.
+    GameObject* saw = build::node(spec.sawName, spec.slot, {}, spec.sawSize);
+    build::image(saw, "ui/white", Color{1, 1, 1, 0});
+    look::setAlpha(saw, 1.0f);
+    auto* shown = saw->addComponent<ViewItemDisplay>();
+    shown->HideAtStart = !spec.shownAtStart;
+    shown->ShowAtStart = spec.shownAtStart;
+    out.saw = saw;
+    GameObject* display = build::picture("display", saw, spec.sawSprite, {}, spec.sawSize);
+    look::setTouchable(display, false);
+    auto* sawing = display->addComponent<UIMoveAnim>();
+    sawing->AutoStart = false;
+    sawing->OffsetX = kSawStroke;
+    sawing->OffsetY = 0;
+    sawing->timeMin = sawing->timeMax = kSawStrokeSeconds;
+    out.display = display;
+    out.sawing = sawing;
+
+    auto* tool = saw->addComponent<DragItem>();
+    tool->AutoPlay = spec.autoPlay;
+    tool->ShakeWhenDisable = true;
+    if (spec.withMark) {
+        tool->MarkWhenCall = true;
+        GameObject* mark = build::picture("Mark", saw, spec.markSprite, {70, 40}, {70, 70});
+        look::setTouchable(mark, false);
+        tool->mark = mark;
+    }
+    out.dragItem = tool;
+
+    auto* path = saw->addComponent<UIMovePath>();
+    path->moveTran = saw;
+    for (GameObject* w : spec.waypoints) path->posArray.emplace_back(w);
+    path->timeArray = spec.times;
+    out.path = path;
+
+    // The driver: what follows the saw's arrival at the start mark.
+    GameObject* driverObject = build::node(spec.driverName, spec.driverParent, {}, {10, 10});
+    auto* driver = driverObject->addComponent<UIInteractiveManager>();
+    driver->AutoPlayFirst = false;
+    driver->ShakeWhenDisable2 = false;
+    step<DelayOneTime>("Wait", driverObject)->delayTime = kCutSeconds;
+    step<SendMessageOneTime>("Home", driverObject)->myMessage = MyMessage(saw, "BackHome", "DragItem");
+    if (spec.marks) step<UIItemFade>("Clear", driverObject)->InteractiveItem = spec.marks;
+    step<SendMessageOneTime>("Report", driverObject)->myMessage = spec.report;
+    out.driver = driver;
+
+    GameObject* triggerObject = build::node("Trigger", saw, {}, {10, 10});
+    auto* trigger = triggerObject->addComponent<ItemActionTrigger>();
+    if (!spec.waypoints.empty()) trigger->targetTrans.emplace_back(spec.waypoints.front());
+    trigger->msgTargetGO = saw;
+    trigger->msgName = "AnimPlay";
+    trigger->finMsg = MyMessage(driverObject, "Play", "UIInteractiveManager");
+    out.trigger = trigger;
+    return out;
+}
+
+}  // namespace fl::kit

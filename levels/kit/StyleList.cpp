@@ -1,0 +1,78 @@
+#include "levels/kit/StyleList.h"
+
+#include "dressup/lists/ScrollViewWithDressUpBtn.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "interaction/change/ChangeDisplayManager.h"
+#include "interaction/info/GameObjectInfo.h"
+#include "interaction/touch/ItemSelectEffectBG.h"
+#include "runtime/ObjectLook.h"
+#include "ui/buttons/ButtonWithEvent.h"
+#include "ui/helpers/UiBuild.h"
+#include "ui/views/ViewItemDisplay.h"
+
+#include <algorithm>
+
+namespace fl::kit {
+
+ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                                  const std::vector<StyleChoice>& styles) {
+    GameObject* node = build::node(name, parent, pos, size);
+    look::setAlpha(node, 1.0f);
+    look::setTouchable(node, false);
+    for (const StyleChoice& s : styles) {
+        GameObject* style = build::picture(s.name, node, s.sprite, {}, size);
+        look::setAlpha(style, 0.0f);
+    }
+    auto* changer = node->addComponent<ChangeDisplayManager>();
+    changer->content = node;
+    return changer;
+}
+
+StyleList buildStyleList(const std::string& name, GameObject* parent, Vec2 pos, ChangeDisplayManager* target,
+                         const std::vector<StyleChoice>& styles, const MyMessage& finMsg, const StyleListLook& look) {
+    StyleList out;
+    GameObject* root = build::picture(name, parent, look.panel, pos, look.panelSize);
+    out.root = root;
+    auto* slide = root->addComponent<ViewItemDisplay>();
+    slide->displayAnimType = DisplayAnimType::MoveRight;
+
+    GameObject* viewport = build::node("Viewport", root, {}, look.panelSize);
+    GameObject* content = build::node("Content", viewport, {}, look.panelSize);
+    const float count = static_cast<float>(styles.size());
+    const float column = count * look.cardSize.y + std::max(0.0f, count - 1) * look.spacing;
+    float y = column / 2 - look.cardSize.y / 2;
+    for (const StyleChoice& s : styles) {
+        // The card; on it the tap target (the whole card), which holds the
+        // icon. The glow of the picked item goes behind the tap target.
+        GameObject* card = build::picture("Slot_" + s.name, content, look.card, {0, y}, look.cardSize);
+        GameObject* item = build::node("Item_" + s.name, card, {}, look.cardSize);
+        build::image(item, "ui/white", Color{1, 1, 1, 0});
+        item->addComponent<ui::Button>();
+        item->addComponent<GameObjectInfo>()->valueName = s.name;
+        auto* click = item->addComponent<ButtonWithEvent>();
+        click->clickMsg = MyMessage(target ? &target->gameObject() : nullptr, "ChangeDisplay", "ChangeDisplayManager",
+                                    Value(Handle<GameObject>(item)));
+        item->addComponent<ItemSelectEffectBtn>();
+        GameObject* icon = build::picture("Icon", item, s.sprite, {}, look.cardSize * look.iconScale);
+        icon->getComponent<ui::Image>()->preserveAspect = true;
+        look::setTouchable(icon, false);
+        out.items.push_back(item);
+        y -= look.cardSize.y + look.spacing;
+    }
+
+    GameObject* done = build::picture("Done", root, look.done, look.donePos, look.doneSize);
+    auto* pop = done->addComponent<ViewItemDisplay>();
+    pop->displayAnimType = DisplayAnimType::Scale;
+    out.done = done;
+
+    auto* list = root->addComponent<ScrollViewWithDressUpBtn>();
+    list->triggerGameObject = target ? &target->gameObject() : nullptr;
+    list->finishBtn = done;
+    list->finMsg = finMsg;
+    out.view = list;
+    return out;
+}
+
+}  // namespace fl::kit

@@ -1,0 +1,71 @@
+#pragma once
+// A level's style choice: "pick a style from a list, then press done".
+//
+//   Styles (on the landmark)   a look changer (ChangeDisplayManager) whose
+//     <style> ...              children are the styles, named as they are
+//                              stored and shown on the map, transparent
+//                              until picked (each with its own fade group)
+//   <List> (the list panel)    ViewItemDisplay (slides in from the right) +
+//                              ScrollViewWithDressUpBtn {the styles, Done, finMsg}
+//     Viewport/Content
+//       Slot_<style> ...       a card
+//         Item_<style>         the whole card is the tap target: it shows that
+//           Icon               style on the landmark (sparkles, the change
+//                              sound, the glow behind the icon)
+//     Done                     pops up after the first pick; pressing it
+//                              sends finMsg once and the list slides away
+//
+//   ChangeDisplayManager* doors = kit::buildStyles("MenChuang", house, {0, -85}, {600, 350}, choices);
+//   kit::StyleList list = kit::buildStyleList("MenChuangView", canvas, {550, 0}, doors, choices,
+//                                             MyMessage(logic, "MenChuangSelect"), kit::StyleListLook{...});
+//   list.view->Play();   // the level opens it
+#include "engine/core/math.h"
+#include "runtime/MyMessage.h"
+
+#include <string>
+#include <vector>
+
+namespace fl {
+
+class ChangeDisplayManager;
+class GameObject;
+class ScrollViewWithDressUpBtn;
+
+namespace kit {
+
+struct StyleChoice {
+    std::string name;    // the stored name: the style object's and its card's
+    std::string sprite;  // the style's picture (also the card's icon)
+};
+
+// The pictures and sizes of a list.
+struct StyleListLook {
+    std::string panel;            // the list panel
+    std::string card;             // behind each icon
+    std::string done;             // the done button
+    Vec2 panelSize{300, 680};
+    Vec2 cardSize{180, 180};
+    float iconScale = 0.8f;       // of the card, along its longer side
+    float spacing = 24;
+    Vec2 donePos{-230, -300};     // from the panel's centre
+    Vec2 doneSize{180, 110};
+};
+
+struct StyleList {
+    GameObject* root = nullptr;
+    ScrollViewWithDressUpBtn* view = nullptr;
+    GameObject* done = nullptr;
+    std::vector<GameObject*> items;  // the tap targets Item_<style>, in list order
+};
+
+// The styles on the landmark: a node at `pos` of `size` in `parent` with its
+// look changer; every style fills the node and starts transparent.
+ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                                  const std::vector<StyleChoice>& styles);
+
+// The list of `styles` for the look changer `target`, hidden until played.
+StyleList buildStyleList(const std::string& name, GameObject* parent, Vec2 pos, ChangeDisplayManager* target,
+                         const std::vector<StyleChoice>& styles, const MyMessage& finMsg, const StyleListLook& look);
+
+}  // namespace kit
+}  // namespace fl
