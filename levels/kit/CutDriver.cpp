@@ -69,6 +69,8 @@ CutDriver buildCutDriver(const CutDriverSpec& spec) {
     step<DelayOneTime>("Wait", driverObject)->delayTime = kCutSeconds;
     step<SendMessageOneTime>("Home", driverObject)->myMessage = MyMessage(saw, "BackHome", "DragItem");
     if (spec.marks) step<UIItemFade>("Clear", driverObject)->InteractiveItem = spec.marks;
+    if (spec.opening)
+        step<SendMessageOneTime>("Open", driverObject)->myMessage = MyMessage(spec.opening, "Show", "ViewItemDisplay");
     step<SendMessageOneTime>("Report", driverObject)->myMessage = spec.report;
     out.driver = driver;
 

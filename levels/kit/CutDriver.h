@@ -16,6 +16,7 @@
 //     Wait                 2.3 s: the saw's run round the opening
 //     Home                 the saw goes back to its slot ("BackHome")
 //     Clear                the opening's marks fade out
+//     Open                 the sawn opening shows
 //     Report               the level's step (the opening is cut)
 //
 //   kit::CutDriver saw = kit::buildCutDriver(spec);
@@ -51,6 +52,7 @@ struct CutDriverSpec {
     std::string driverName;          // "CutDriverR"
     GameObject* driverParent = nullptr;
     GameObject* marks = nullptr;     // faded out once the opening is cut (optional)
+    GameObject* opening = nullptr;   // the cut opening, shown then (a ViewItemDisplay; optional)
     MyMessage report;                // the level's step, last
 };
 
