@@ -8,6 +8,7 @@
 #include "engine/tween/scale.h"
 #include "engine/ui/image.h"
 #include "interaction/buttons/ArrowOrbitBtn.h"
+#include "interaction/guide/Guide.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 #include "ui/results/ProgressBar.h"
@@ -41,6 +42,9 @@ void GuanZiCtrl::ShowSwitch() {
     look::fade(&lever->gameObject(), 1.0f, kSwitchFade);
     look::setTouchable(&lever->gameObject(), true);
     lever->Play();
+    // The hand slides along the arrows: the way to pull the lever.
+    if (Guide* guide = Guide::Instance(); guide && lever->count() > 1)
+        guide->CreateAt(lever->btns.front().get(), lever->btns.back().get());
 }
 
 void GuanZiCtrl::Run() {
@@ -48,6 +52,7 @@ void GuanZiCtrl::Run() {
     if (isRunning) return;
     isRunning = true;
     log::info("GuanZiCtrl: the machine runs");
+    if (Guide* guide = Guide::Instance()) guide->End();
     if (GameObject* off = offImg.get()) look::fade(off, 0.0f, kLeverFade);
     if (GameObject* on = onImg.get()) look::fade(on, 1.0f, kLeverFade);
     MyPlaySound::Play("机器开");

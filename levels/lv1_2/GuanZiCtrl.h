@@ -3,7 +3,7 @@
 // melon through its tube into a jar.
 //
 // ShowGuanZi shows the machine; a second later its lever's arrows fade in
-// and wait to be traced, and tracing them runs the machine (Run): the lever
+// and wait to be traced (the guide's hand slides along them), and tracing them runs the machine (Run): the lever
 // turns on with "机器开", four chunks of flesh travel through the tube 1.5 s
 // apart (GuanZiItemMove, each with "吸管" and "冰箱运行"), the progress bar
 // fills in 6 s, and 6.5 s after the trace the bar goes and GuanZiFinish

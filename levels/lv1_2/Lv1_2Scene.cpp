@@ -277,13 +277,10 @@ Tool boardTool(const std::string& name, GameObject* pack, GameObject* outline, G
 
 }  // namespace
 
-class DbgPointer;
-void addDbg(GameObject*);
 void buildLv1Part2Scene(Scene&) {
     [[maybe_unused]] Engine& engine = Engine::instance();
     GameObject* logic = GameObject::create("Logic");
     auto* ctrl = logic->addComponent<Lv1_2XiGuaCtrl>();
-    addDbg(logic);
 
     GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
     build::background("BG", canvas, "lv1_2/bg");
@@ -374,7 +371,7 @@ void buildLv1Part2Scene(Scene&) {
     slider->fillRect = fillArea;
     bar->addComponent<ProgressBar>()->slider = slider;
     bar->addComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::MoveDown;
-    //(void)engine.instantiate(VictoryViewTemplate::kPath);
+    (void)engine.instantiate(VictoryViewTemplate::kPath);
     build::node("ParticleManager", canvas)->addComponent<ParticleManager>();
 
     ctrl->UIView = strip;
@@ -404,15 +401,3 @@ void buildLv1Part2Scene(Scene&) {
 }
 
 }  // namespace fl
-#include "engine/ui/ui.h"
-#include "engine/core/log.h"
-namespace fl {
-class DbgPointer : public Component {
-    FL_COMPONENT(DbgPointer, Component)
-    void update() override {
-        if (GameObject* o = ui::objectUnderPointer()) log::info("DBG under {}", o->name());
-    }
-};
-FL_REGISTER_COMPONENT(DbgPointer) {}
-}  // namespace fl
-namespace fl { void addDbg(GameObject* g) { g->addComponent<DbgPointer>(); } }
