@@ -23,10 +23,13 @@ struct Script {
     std::vector<std::string> options;  // from its "#!" lines
 };
 
-std::vector<Script> scripts(const std::string& work, bool withShots) {
+// The scripts below tests/play, or below its folder `only` when given.
+std::vector<Script> scripts(const std::string& work, bool withShots, const std::string& only) {
     std::vector<Script> out;
     std::vector<fs::path> files;
-    for (auto& e : fs::recursive_directory_iterator(FAIRYLAND_PLAY_DIR))
+    const fs::path root = only.empty() ? fs::path(FAIRYLAND_PLAY_DIR) : fs::path(FAIRYLAND_PLAY_DIR) / only;
+    if (!fs::is_directory(root)) return out;
+    for (auto& e : fs::recursive_directory_iterator(root))
         if (e.path().extension() == ".play") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     int n = 0;
@@ -60,11 +63,15 @@ double gameSeconds(const std::string& output) {
     return std::regex_search(output, m, re) ? std::stod(m[1]) : 0;
 }
 
-void playScripts(benchmark::State& state, bool withShots) {
+void playScripts(benchmark::State& state, bool withShots, const std::string& only = {}) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string work = freshFolder(withShots ? "play-shots" : "play");
-    const std::vector<Script> set = scripts(work, withShots);
+    const std::string work = freshFolder(std::string(withShots ? "play-shots" : "play") + (only.empty() ? "" : "-" + only));
+    const std::vector<Script> set = scripts(work, withShots, only);
+    if (set.empty()) {
+        state.SkipWithError("no play scripts there");
+        return;
+    }
     auto runAll = [&](double& simulated, double& wall) {
         simulated = wall = 0;
         for (const Script& s : set) {
@@ -100,6 +107,15 @@ void playScripts(benchmark::State& state, bool withShots) {
 
 BENCHMARK_CAPTURE(playScripts, without_shots, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playScripts, with_shots, true)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// Whole levels, from a first run on the start screen to the map afterwards.
+BENCHMARK_CAPTURE(playScripts, levels_without_shots, false, std::string("levels"))
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playScripts, levels_with_shots, true, std::string("levels"))
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
