@@ -207,12 +207,13 @@ GuanZiCtrl* buildMachine(GameObject* world) {
     const Vec2 foot = leverAt + Vec2{0, -56};
     GameObject* arrows = build::node("SwitchArrows", view, {}, {10, 10});
     GameObject* btns = build::node("Btns", arrows, {}, {10, 10});
-    const float radius = 150;
+    // The knob swings round the foot from up-left (off) to up-right (on).
+    const float radius = 110;
     for (int i = 0; i < 3; ++i) {
-        const float deg = 150.0f - 60.0f * static_cast<float>(i);
+        const float deg = 140.0f - 50.0f * static_cast<float>(i);
         const float rad = deg * 3.14159265f / 180.0f;
         GameObject* s = build::picture("SwitchArrow_" + std::to_string(i + 1), btns, "buttons/arrow_segment",
-                                       foot + Vec2{radius * std::cos(rad), radius * std::sin(rad)}, {130, 96});
+                                       foot + Vec2{radius * std::cos(rad), radius * std::sin(rad)}, {100, 74});
         s->transform().setLocalEulerAngles({0, 0, deg - 90});
     }
     hidden(arrows);
