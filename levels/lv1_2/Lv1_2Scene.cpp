@@ -19,7 +19,7 @@
 //     GuanZi                         the tube machine (GuanZiCtrl, Lv1_2GuanZiCtrl)
 //       View                         the machine panel (shows and hides)
 //         JarFill, Chunk, ChunkFrom, ChunkTo, SwitchOff, SwitchOn
-//         SwitchArrows               the lever's three arrows, traced to run the machine
+//         SwitchArrows/Btns/Arrow_0..2   the lever's arrows, traced to run the machine
 //     CutDriverR, CutDriverC, CutDriverL   what follows each saw's arrival
 //   UIView                           the tool strip, shown from the start
 //     Panel
@@ -27,19 +27,23 @@
 //     Slot2/GuanZiUI                 the machine
 //     Slot3/JuUIPack                 the saws: JuUI1 (right), JuUI2 (door), JuUI3 (left)
 //   MenChuangView, YanTongView       the two style lists with their done buttons
+//   ParticleManager
 // Canvas_Top
-//   ProgressBar, VictoryView (next: "Map"), Guide, Settings
-// Logic                              Lv1_2XiGuaCtrl, which starts the level by itself
+//   ProgressBar, VictoryView (next: "Map"), Guide, MarkEffect, SettingsMenu
+// Logic                              Lv1_2XiGuaCtrl, which starts the level by itself (no GameStart)
+// Music
 #include "levels/lv1_2/Lv1_2Scene.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "interaction/buttons/ArrowOrbitBtn.h"
+#include "dressup/lists/ScrollViewWithDressUpBtn.h"
 #include "interaction/change/ChangeDisplayManager.h"
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/CutDriver.h"
+#include "levels/kit/LevelScaffold.h"
 #include "levels/kit/StyleList.h"
+#include "levels/kit/recipes/Recipes.h"
 #include "levels/lv1_2/GuanZiCtrl.h"
 #include "levels/lv1_2/Lv1_2JuAnim.h"
 #include "levels/lv1_2/Lv1_2XiGuaCtrl.h"
@@ -47,23 +51,13 @@
 #include "runtime/steps/UIInteractiveManager.h"
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/helpers/UiBuild.h"
-#include "ui/views/ViewDisplay.h"
-#include "ui/views/ViewItemDisplay.h"
-#include "effects/ParticleManager.h"
-#include "engine/ui/slider.h"
-#include "interaction/drag/FollowMouse.h"
-#include "interaction/guide/GuideBuild.h"
-#include "interaction/touch/ClickOneTime.h"
-#include "runtime/steps/SendMessageOneTime.h"
-#include "ui/results/ProgressBar.h"
-#include "ui/results/VictoryViewTemplate.h"
 #include "ui/tweens/UIMoveAnim.h"
 #include "ui/tweens/UIMovePath.h"
-#include "ui/tweens/UIPosReset.h"
-#include "dressup/lists/ScrollViewWithDressUpBtn.h"
+#include "ui/views/ViewDisplay.h"
+#include "ui/views/ViewItemDisplay.h"
 
 #include <cmath>
-
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -203,23 +197,15 @@ GuanZiCtrl* buildMachine(GameObject* world) {
     look::setTouchable(off, false);
     look::setTouchable(on, false);
 
-    // The lever's arrows: over the top of the lever's foot, from left to right.
+    // The lever's arrows: round the lever's foot, from where its knob rests
+    // (up-left, off) over the top to up-right (on).
     const Vec2 foot = leverAt + Vec2{0, -56};
-    GameObject* arrows = build::node("SwitchArrows", view, {}, {10, 10});
-    GameObject* btns = build::node("Btns", arrows, {}, {10, 10});
-    // The knob swings round the foot from up-left (off) to up-right (on).
-    const float radius = 110;
+    std::vector<Vec2> arc;
     for (int i = 0; i < 3; ++i) {
-        const float deg = 140.0f - 50.0f * static_cast<float>(i);
-        const float rad = deg * 3.14159265f / 180.0f;
-        GameObject* s = build::picture("SwitchArrow_" + std::to_string(i + 1), btns, "buttons/arrow_segment",
-                                       foot + Vec2{radius * std::cos(rad), radius * std::sin(rad)}, {100, 74});
-        s->transform().setLocalEulerAngles({0, 0, deg - 90});
+        const float rad = (140.0f - 50.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
+        arc.push_back(foot + Vec2{110 * std::cos(rad), 110 * std::sin(rad)});
     }
-    hidden(arrows);
-    look::setTouchable(arrows, false);
-    auto* lever = arrows->addComponent<ArrowOrbitBtn>();
-    lever->btnParent = btns;
+    ArrowOrbitBtn* lever = kit::traceControl("SwitchArrows", view, {}, arc, {});
 
     machine->guanZiView = show;
     machine->guanZiItem = chunk;
@@ -232,44 +218,15 @@ GuanZiCtrl* buildMachine(GameObject* world) {
     return machine;
 }
 
-// A tool of the strip: its picture, its sequence and its tick.
-struct Tool {
-    GameObject* root = nullptr;
-    UIInteractiveManager* sequence = nullptr;
-};
-
-template <typename Step>
-Step* step(const std::string& name, GameObject* tool) {
-    return GameObject::createUI(name, tool)->addComponent<Step>();
-}
-
-Tool toolIn(const std::string& name, GameObject* slot, const std::string& sprite) {
-    Tool t;
-    t.root = build::picture(name, slot, sprite, {}, {140, 140});
-    t.sequence = t.root->addComponent<UIInteractiveManager>();
-    t.sequence->AutoPlayFirst = false;
-    GameObject* mark = hidden(build::picture("Mark", t.root, "tools/tick", {50, 50}, {64, 64}));
-    look::setTouchable(mark, false);
-    t.sequence->mark = mark;
-    return t;
-}
-
 // A board: dragged onto its outline, it glides home and the board lies there.
-Tool boardTool(const std::string& name, GameObject* pack, GameObject* outline, GameObject* logic, const char* stepName,
-               bool first) {
-    Tool t = toolIn(name, pack, "lv1_2/icon_board");
-    t.sequence->MarkWhenFinish = !first;
-    // The waiting board is hidden: it takes no touch (no "not now" shake) until it shows.
+// The second waits hidden (and takes no touch) until the first is placed.
+kit::Tool boardTool(const std::string& name, GameObject* pack, GameObject* outline, const MyMessage& placed,
+                    bool first) {
+    kit::DragOptions drag;
+    drag.markWhenFinish = !first;
+    drag.reach = 1.6f;
+    kit::Tool t = kit::dragTool(name, pack, "lv1_2/icon_board", outline, placed, drag);
     t.sequence->ShakeWhenDisable2 = first;
-    auto* drag = step<FollowMouse>("Drag", t.root);
-    drag->followStartType = FollowStartType::ClickStart;
-    drag->targetPosGO = outline;
-    drag->targetDistance = 1.6f;
-    drag->NotCancel = true;
-    drag->positionResetWhenUntouch = true;
-    drag->ShakeWhenWait = true;
-    step<UIPosReset>("Home", t.root);
-    step<SendMessageOneTime>("Placed", t.root)->myMessage = MyMessage(logic, stepName, "Lv1_2XiGuaCtrl");
     auto* shown = t.root->addComponent<ViewItemDisplay>();
     shown->HideAtStart = !first;
     shown->ShowAtStart = first;
@@ -279,68 +236,60 @@ Tool boardTool(const std::string& name, GameObject* pack, GameObject* outline, G
 }  // namespace
 
 void buildLv1Part2Scene(Scene&) {
-    [[maybe_unused]] Engine& engine = Engine::instance();
     GameObject* logic = GameObject::create("Logic");
     auto* ctrl = logic->addComponent<Lv1_2XiGuaCtrl>();
+    auto step = [logic](const char* name) { return MyMessage(logic, name, "Lv1_2XiGuaCtrl"); };
 
-    GameObject* canvas = build::rootCanvas("Canvas_Main", 0);
-    build::background("BG", canvas, "lv1_2/bg");
-    GameObject* world = build::node("World", canvas, {}, build::kStage);
-    House house = buildHouse(world);
-    GuanZiCtrl* machine = buildMachine(world);
+    // The tool strip is shown from the start: nothing else would show it
+    // before the first board.
+    kit::LevelScaffoldOptions options;
+    options.background = "lv1_2/bg";
+    options.strip.slots = 3;
+    options.strip.kind = kit::StripKind::Elements;
+    options.strip.hiddenAtStart = false;
+    options.nextScene = "Map";
+    options.gameStart = false;
+    kit::LevelScaffold scaffold = kit::buildLevelScaffold(options);
+    auto* strip = scaffold.strip.view->getComponent<ViewDisplay>();
+    strip->UseStartPos = false;  // the strip keeps its place on the right
 
-    // The tool strip, shown from the start: nothing else would show it before
-    // the first board.
-    GameObject* stripObject = build::node("UIView", canvas, {620, 0}, {170, 680});
-    GameObject* group = build::node("group_moveright", stripObject, {}, {170, 680});
-    build::picture("Panel", group, "lv1_2/tool_strip", {}, {170, 680});
-    GameObject* slot1 = build::picture("Slot1", group, "lv1_2/tool_slot", {0, 210}, {150, 150});
-    GameObject* slot2 = build::picture("Slot2", group, "lv1_2/tool_slot", {0, 0}, {150, 150});
-    GameObject* slot3 = build::picture("Slot3", group, "lv1_2/tool_slot", {0, -210}, {150, 150});
-    auto* strip = stripObject->addComponent<ViewDisplay>();
-    strip->HideAtStart = false;
-    strip->UseStartPos = false;
+    House house = buildHouse(scaffold.world);
+    GuanZiCtrl* machine = buildMachine(scaffold.world);
 
     // Slot 1: the boards.
-    GameObject* muPack = build::node("MuUIPack", slot1, {}, {150, 150});
-    Tool muUI1 = boardTool("MuUI1", muPack, house.xianZuo, logic, "ShowZuoMu", true);
-    Tool muUI2 = boardTool("MuUI2", muPack, house.xianYou, logic, "ShowYouMu", false);
+    GameObject* muPack = build::node("MuUIPack", scaffold.strip.slots[0], {}, kit::kSlotSize);
+    kit::Tool muUI1 = boardTool("MuUI1", muPack, house.xianZuo, step("ShowZuoMu"), true);
+    kit::Tool muUI2 = boardTool("MuUI2", muPack, house.xianYou, step("ShowYouMu"), false);
     auto* muUIPack = muPack->addComponent<UIButtonChange>();
     muUIPack->viewItems = {Handle<ViewItemDisplay>(muUI1.root->getComponent<ViewItemDisplay>()),
                            Handle<ViewItemDisplay>(muUI2.root->getComponent<ViewItemDisplay>())};
 
     // Slot 2: the machine, tapped.
-    Tool guanZiUI = toolIn("GuanZiUI", slot2, "lv1_2/icon_machine");
-    guanZiUI.sequence->MarkWhenCall = true;
-    auto* tap = step<ClickOneTime>("Tap", guanZiUI.root);
-    tap->IsPointerDown = true;
-    tap->guideInfo.guideType = GuideType::Click;
-    tap->guideInfo.clickTran = guanZiUI.root;
-    step<SendMessageOneTime>("Used", guanZiUI.root)->myMessage = MyMessage(logic, "ShowGuanZi", "Lv1_2XiGuaCtrl");
+    kit::Tool guanZiUI = kit::tapTool("GuanZiUI", scaffold.strip.slots[1], "lv1_2/icon_machine", step("ShowGuanZi"));
 
     // Slot 3: the saws, one for each opening; the first waits for the level,
     // the other two are usable as soon as the strip shows them.
-    GameObject* juPack = build::node("JuUIPack", slot3, {}, {150, 150});
-    const char* steps[] = {"RightJuFinish", "CenterJuFinish", "LeftJuFinish"};
+    GameObject* juPack = build::node("JuUIPack", scaffold.strip.slots[2], {}, kit::kSlotSize);
+    const char* finishes[] = {"RightJuFinish", "CenterJuFinish", "LeftJuFinish"};
     const char* drivers[] = {"CutDriverR", "CutDriverC", "CutDriverL"};
     std::vector<kit::CutDriver> saws;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         kit::CutDriverSpec spec;
         spec.sawName = "JuUI" + std::to_string(i + 1);
         spec.slot = juPack;
         spec.sawSprite = "lv1_2/saw";
-        spec.sawSize = {180, 100};
+        spec.sawSize = {150, 84};
         spec.autoPlay = i > 0;
         spec.shownAtStart = i == 0;
         spec.withMark = i == 2;
         spec.markSprite = "tools/tick";
-        spec.waypoints = house.cuts[static_cast<std::size_t>(i)].way;
-        spec.times = openings()[static_cast<std::size_t>(i)].times;
+        spec.waypoints = house.cuts[i].way;
+        spec.times = openings()[i].times;
         spec.driverName = drivers[i];
-        spec.driverParent = world;
-        spec.marks = house.cuts[static_cast<std::size_t>(i)].marks;
-        spec.opening = house.cuts[static_cast<std::size_t>(i)].hole;
-        spec.report = MyMessage(logic, steps[i], "Lv1_2XiGuaCtrl");
+        spec.driverParent = scaffold.world;
+        spec.marks = house.cuts[i].marks;
+        spec.opening = house.cuts[i].hole;
+        spec.report = step(finishes[i]);
         kit::CutDriver saw = kit::buildCutDriver(spec);
         auto* anim = saw.saw->addComponent<Lv1_2JuAnim>();
         anim->uIMovePath = saw.path;
@@ -349,31 +298,17 @@ void buildLv1Part2Scene(Scene&) {
         saws.push_back(saw);
     }
     auto* juUIPack = juPack->addComponent<UIButtonChange>();
-    for (const kit::CutDriver& saw : saws)
-        juUIPack->viewItems.emplace_back(saw.saw->getComponent<ViewItemDisplay>());
+    for (const kit::CutDriver& saw : saws) juUIPack->viewItems.emplace_back(saw.saw->getComponent<ViewItemDisplay>());
 
     // The two style lists, where the strip stands (it is hidden by then).
     kit::StyleListLook listLook;
     listLook.panel = "lv1_2/list_panel";
     listLook.card = "dressup/card";
     listLook.done = "common/btn_done";
-    kit::StyleList doors = kit::buildStyleList("MenChuangView", canvas, {560, 0}, house.menChuang, kDoorStyles,
-                                               MyMessage(logic, "MenChuangSelect", "Lv1_2XiGuaCtrl"), listLook);
-    kit::StyleList chimneys = kit::buildStyleList("YanTongView", canvas, {560, 0}, house.yanTong, kChimneyStyles,
-                                                  MyMessage(logic, "YanTongSelect", "Lv1_2XiGuaCtrl"), listLook);
-
-    // TODO(lv1 kit): Canvas_Top scaffold.
-    GameObject* top = build::rootCanvas("Canvas_Top", 50);
-    buildGuide(top);
-    GameObject* bar = build::picture("ProgressBar", top, "common/progress_bg", {0, 470}, {600, 44});
-    auto* slider = build::node("Slider", bar, {}, {600, 44})->addComponent<ui::Slider>();
-    GameObject* fillArea = build::node("Fill", &slider->gameObject(), {}, {600, 44});
-    build::image(fillArea, "common/progress_fill");
-    slider->fillRect = fillArea;
-    bar->addComponent<ProgressBar>()->slider = slider;
-    bar->addComponent<ViewItemDisplay>()->displayAnimType = DisplayAnimType::MoveDown;
-    (void)engine.instantiate(VictoryViewTemplate::kPath);
-    build::node("ParticleManager", canvas)->addComponent<ParticleManager>();
+    kit::StyleList doors = kit::buildStyleList("MenChuangView", scaffold.mainCanvas, {560, 0}, house.menChuang,
+                                               kDoorStyles, step("MenChuangSelect"), listLook);
+    kit::StyleList chimneys = kit::buildStyleList("YanTongView", scaffold.mainCanvas, {560, 0}, house.yanTong,
+                                                  kChimneyStyles, step("YanTongSelect"), listLook);
 
     ctrl->UIView = strip;
     ctrl->guanZiCtrl = machine;

@@ -39,15 +39,15 @@ struct Lv1Part2SceneTest : GameTest {
 TEST_F(Lv1Part2SceneTest, TheStripAndTheLeftBoardCanBeReachedAtOnce) {
     GameObject* strip = find("UIView");
     ASSERT_NE(strip, nullptr);
-    EXPECT_GT(shown(strip->find("group_moveright/Slot1/MuUIPack/MuUI1")), 0.9f);
-    auto* board = strip->find("group_moveright/Slot1/MuUIPack/MuUI1")->getComponent<fl::UIInteractiveManager>();
+    EXPECT_GT(shown(strip->find("Slot1/MuUIPack/MuUI1")), 0.9f);
+    auto* board = strip->find("Slot1/MuUIPack/MuUI1")->getComponent<fl::UIInteractiveManager>();
     ASSERT_TRUE(board->isPlaying());
     EXPECT_NE(dynamic_cast<fl::FollowMouse*>(board->CurrentStep()), nullptr);
-    EXPECT_EQ(shown(strip->find("group_moveright/Slot1/MuUIPack/MuUI2")), 0.0f);
+    EXPECT_EQ(shown(strip->find("Slot1/MuUIPack/MuUI2")), 0.0f);
 }
 
 TEST_F(Lv1Part2SceneTest, TheSecondAndThirdSawsAreUsableWhenShownAndTheFirstWaitsForTheLevel) {
-    GameObject* saws = find("UIView")->find("group_moveright/Slot3/JuUIPack");
+    GameObject* saws = find("UIView")->find("Slot3/JuUIPack");
     ASSERT_NE(saws, nullptr);
     const bool usable[] = {false, true, true};
     for (int i = 0; i < 3; ++i) {
