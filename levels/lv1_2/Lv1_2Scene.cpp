@@ -282,7 +282,7 @@ void buildLv1Part2Scene(Scene&) {
         spec.autoPlay = i > 0;
         spec.shownAtStart = i == 0;
         spec.withMark = i == 2;
-        spec.markSprite = "tools/tick";
+        spec.markSprite = "common/tick";
         spec.waypoints = house.cuts[i].way;
         spec.times = openings()[i].times;
         spec.driverName = drivers[i];

@@ -16,7 +16,7 @@ DragItemTool dragItemTool(const std::string& name, GameObject* slot, const std::
     tool.item->AutoPlay = options.autoPlay;
     tool.item->MarkWhenCall = options.markWhenCall;
     tool.item->ShakeWhenDisable = true;
-    tool.mark = build::picture("Mark", tool.root, "tools/tick", {kToolSize.x * 0.38f, -kToolSize.y * 0.38f}, {60, 60});
+    tool.mark = build::picture("Mark", tool.root, "common/tick", {kToolSize.x * 0.38f, -kToolSize.y * 0.38f}, {60, 60});
     tool.mark->setActive(false);
     tool.item->mark = tool.mark;
     GameObject* triggerObject = build::node("Trigger", tool.root, {}, {10, 10});

@@ -12,7 +12,7 @@ Tool toolRoot(const std::string& name, GameObject* slot, const std::string& icon
     tool.sequence = tool.root->addComponent<UIInteractiveManager>();
     tool.sequence->AutoPlayFirst = false;
     tool.sequence->ShakeWhenDisable2 = true;
-    tool.mark = build::picture("Mark", tool.root, "tools/tick", {size.x * 0.38f, -size.y * 0.38f}, {60, 60});
+    tool.mark = build::picture("Mark", tool.root, "common/tick", {size.x * 0.38f, -size.y * 0.38f}, {60, 60});
     tool.mark->setActive(false);
     tool.sequence->mark = tool.mark;
     return tool;
