@@ -600,8 +600,12 @@ GameObject* Engine::instantiate(GameObject* original, GameObject* parent, bool w
         BuildScope scope;
         CloneMap map;
         std::vector<Component*> copies;
+        // The copy may be placed inside the original (under it or under one of
+        // its children): what this copy makes is never copied again.
+        std::unordered_set<const GameObject*> made;
         std::function<GameObject*(GameObject*, GameObject*)> cloneTree = [&](GameObject* src, GameObject* dstParent) {
             GameObject* dst = GameObject::create(src->name(), dstParent);
+            made.insert(dst);
             dst->m_transform.copyFrom(src->m_transform);
             dst->m_activeSelf = src->m_activeSelf;
             dst->layer = src->layer;
@@ -617,7 +621,8 @@ GameObject* Engine::instantiate(GameObject* original, GameObject* parent, bool w
                 map.add(c.get(), raw);
                 copies.push_back(raw);
             }
-            for (GameObject* k : std::vector<GameObject*>(src->m_children)) cloneTree(k, dst);
+            for (GameObject* k : std::vector<GameObject*>(src->m_children))
+                if (!made.count(k)) cloneTree(k, dst);
             return dst;
         };
         copy = cloneTree(original, parent);

@@ -128,3 +128,26 @@ TEST_F(SceneTest, CopyingAnObjectCopiesComponentsAndChildren) {
     EXPECT_FALSE(copy->find("Kid")->activeSelf());
     EXPECT_EQ(journal(), (Journal{"orig.awake", "orig.enable"}));
 }
+
+// A copy placed inside its own original (under it, or under one of its
+// children) copies the original as it was, once.
+TEST_F(SceneTest, ACopyPlacedInsideItsOriginalCopiesTheOriginalAsItWas) {
+    for (const char* under : {"", "Kid"}) {
+        SCOPED_TRACE(std::string("under \"") + under + "\"");
+        GameObject* original = GameObject::create("Piece");
+        GameObject* kid = GameObject::create("Kid", original);
+        GameObject::create("Leaf", kid);
+        GameObject* parent = *under ? original->find(under) : original;
+        GameObject* copy = engine.instantiate(original, parent);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->parent(), parent);
+        ASSERT_EQ(copy->childCount(), 1);
+        GameObject* copiedKid = copy->find("Kid");
+        ASSERT_NE(copiedKid, nullptr);
+        ASSERT_EQ(copiedKid->childCount(), 1);
+        EXPECT_NE(copiedKid->find("Leaf"), nullptr);
+        EXPECT_EQ(copiedKid->find("Piece"), nullptr);
+        EXPECT_EQ(copy->find("Piece"), nullptr);
+        engine.destroy(original);
+    }
+}
