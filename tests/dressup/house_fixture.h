@@ -106,6 +106,15 @@ struct HouseTest : GameTest, Finger<HouseTest> {
         if (!keepStore) fl::prefs().removeAll();
     }
     ~HouseTest() override { fl::prefs().reopen(storeFolder() + "_idle"); }
+    // Both folders go when the test program ends.
+    struct RemoveFolders {
+        ~RemoveFolders() {
+            std::error_code ec;
+            std::filesystem::remove_all(storeFolder(), ec);
+            std::filesystem::remove_all(storeFolder() + "_idle", ec);
+        }
+    };
+    static inline RemoveFolders removeFolders;
     void TestBody() override {}
 
 
