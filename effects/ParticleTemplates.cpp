@@ -414,6 +414,24 @@ GameObject* buildBigSuccessConfettiRain(GameObject* parent) {
 
 }  // namespace
 
+ParticleSystem* addSparkleRing(GameObject* o, float radius, int count) {
+    Layer l = sparkles(count, 1.0f, ColorRange(Color{1.0f, 0.88f, 0.45f, 1.0f}, Color::white()));
+    l.duration = 1.0f;
+    l.life = {0.6f, 0.9f};
+    l.speed = {90, 160};
+    l.size = {36, 56};
+    l.spin = {0, 0};
+    l.gravity = 0;
+    l.shape = circle(radius);
+    l.sizeOverLife = {};
+    setUp(o, l);
+    auto* ps = o->getComponent<ParticleSystem>();
+    // On an object already awake the system has started as it was added.
+    ps->playOnAwake = false;
+    ps->stop(false, ParticleSystem::StopMode::Clear);
+    return ps;
+}
+
 void registerParticleTemplates(Engine& engine) {
     using Builder = GameObject* (*)(GameObject*);
     const std::pair<const char*, Builder> templates[] = {

@@ -15,6 +15,8 @@
 namespace fl {
 
 class Engine;
+class GameObject;
+class ParticleSystem;
 
 namespace particle_paths {
 // Named effects (the particle manager's particlePathArray by default).
@@ -43,5 +45,11 @@ std::vector<std::string> all();
 
 // Registers every particle template with the engine (again: replaces them).
 void registerParticleTemplates(Engine& engine);
+
+// A ring of soft golden sparkles on `o` (a particle system and its
+// renderer): `count` of them burst out at once from within `radius` UI units
+// and fade within a second. It is the owner's to play (it does not play on
+// waking) and stays when it is done, to be played again: the guide's ring.
+ParticleSystem* addSparkleRing(GameObject* o, float radius = 70, int count = 24);
 
 }  // namespace fl

@@ -1,14 +1,9 @@
 #include "interaction/buttons/DragBtnSwitch.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/tween/control.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "interaction/buttons/DragDirectionCheckBtn.h"
-#include "interaction/drag/PointerFollow.h"
-#include "runtime/ObjectLook.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "runtime/touch/PointerDown.h"
 
@@ -29,7 +24,7 @@ void DragBtnSwitch::Init() {
     isVerticalCheck = list && !list->vertical;
 }
 
-void DragBtnSwitch::connect() {
+void DragBtnSwitch::listen() {
     GameObject* button = This();
     if (!button || m_source.get()) return;
     auto click = [self = Handle<DragBtnSwitch>(this)] {
@@ -46,7 +41,7 @@ void DragBtnSwitch::connect() {
     m_source = Handle<Component>(judge);
 }
 
-void DragBtnSwitch::disconnect() {
+void DragBtnSwitch::unListen() {
     Component* source = m_source.get();
     if (auto* taps = dynamic_cast<PointerDown*>(source)) taps->trigger.removeListener(m_listener);
     if (auto* judge = dynamic_cast<DragDirectionCheckBtn*>(source)) {
@@ -60,58 +55,28 @@ void DragBtnSwitch::disconnect() {
 }
 
 void DragBtnSwitch::SetEnable(bool value) {
-    GameObject* button = This();
     m_enabled = value;
-    if (button)
-        if (auto* group = button->getComponent<ui::CanvasGroup>()) group->blocksRaycasts = value;
-    if (value) {
-        lastClickTime = Time::time();
-        m_shownFor = -1;
-        connect();
-        return;
-    }
-    disconnect();
-    isClicked = false;
-    if (button) {
-        tween::complete(button);
-        look::fade(button, 1.0f, kFadeSeconds);
-    }
+    enableButton(value);
+    if (!value) showAgain();
 }
 
 void DragBtnSwitch::ClickSelf() {
     isClicked = true;
     if (UIInteractiveManager* sequence = manager.get()) sequence->Play();
-    lastClickTime = Time::time();
+    noteOperated();
     ClickMsg.SendMessage();
 }
 
+// The look is set when the wanted one changes: completing the button's
+// tweens every frame would also end a shake hint the moment it began.
 void DragBtnSwitch::update() {
-    if (!m_enabled) return;
-    UIInteractiveManager* sequence = manager.get();
-    if (!sequence) return;
-    // The look is set when the wanted one changes; completing the button's
-    // tweens every frame would also end a shake hint the moment it began.
-    const int wanted = sequence->isPlaying() ? 0 : 1;
-    if (GameObject* button = This(); button && wanted != m_shownFor) {
-        m_shownFor = wanted;
-        tween::complete(button);
-        look::setAlpha(button, static_cast<float>(wanted));
-    }
-    const float now = Time::time();
-    if (!guideInfo.isNull() && now - lastClickTime >= kHintAfter) {
-        guideInfo.Play();
-        lastClickTime = now;
-    }
-    if (isClicked) {
-        lastClickTime = now;
-        if (!pointer::held()) isClicked = false;
-    }
+    if (!m_enabled || !manager) return;
+    standAsideWhileManagerPlays(0);
+    remindWhenQuiet();
 }
 
 void DragBtnSwitch::remapAfterClone(const CloneMap& map) {
-    UIInteractiveItem::remapAfterClone(map);
-    manager = map.remap(manager);
-    guideInfo.remap(map);
+    ButtonStep::remapAfterClone(map);
     ClickMsg.TargetGO = map.remap(ClickMsg.TargetGO);
     m_source = {};
     m_listener = 0;

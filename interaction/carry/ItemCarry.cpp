@@ -6,7 +6,6 @@
 #include "interaction/carry/ItemEntersInventory.h"
 #include "interaction/drag/PointerFollow.h"
 #include "interaction/touch/GuideInfo.h"
-#include "runtime/touch/PointerDown.h"
 #include "sound/MyPlaySound.h"
 #include "ui/tweens/UIScaleAnim.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -17,22 +16,14 @@ namespace fl {
 
 FL_REGISTER_COMPONENT(ItemCarry) {
     t.op("Cancel", &ItemCarry::Cancel);
-    t.op("ActionStart", &ItemCarry::ActionStart);
-    t.op("ActionEnd", &ItemCarry::ActionEnd);
-    t.op("StartNewRound", &ItemCarry::StartNewRound);
-    t.op("ToStep1", &ItemCarry::ToStep1);
     t.op("ToStep2", &ItemCarry::ToStep2);
     t.op("ToStep3", &ItemCarry::ToStep3);
 }
 
 void ItemCarry::Init() {
-    myTriggerCheck.InitWithGO(&gameObject());
+    initRound();
     myTriggerCheck2.InitWithGO(&gameObject());
-    const Handle<ItemCarry> self(this);
-    myTriggerCheck.InTriggerEvent.addListener([self](Vec3, GameObject* g) {
-        if (ItemCarry* c = self.get()) c->onGoods(g);
-    });
-    myTriggerCheck2.InTriggerEvent.addListener([self](Vec3, GameObject*) {
+    myTriggerCheck2.InTriggerEvent.addListener([self = Handle<ItemCarry>(this)](Vec3, GameObject*) {
         if (ItemCarry* c = self.get()) c->onBag();
     });
     goodsList.clear();
@@ -49,16 +40,6 @@ void ItemCarry::Init() {
         bag->getOrAddComponent<UIScaleAnim>()->autoStart = false;
         InventoryDisplayPos = bag->transform().position();
     }
-    if (!HandContent) HandContent = This();
-    if (!m_listening) {
-        m_listening = true;
-        GameObject* tool = This();
-        auto* down = tool->getComponent<PointerDown>();
-        if (!down) down = tool->addComponent<PointerDown>();
-        down->trigger.addListener([self] {
-            if (ItemCarry* c = self.get()) c->onToolPressed();
-        });
-    }
 }
 
 void ItemCarry::SetEnable(bool value) {
@@ -70,20 +51,9 @@ void ItemCarry::SetEnable(bool value) {
         isActive = false;
         return;
     }
-    ToStep1();
-    goods.reset();
-    isAction = false;
-    isActive = true;
+    startRound();
     m_holding = false;
     m_delivered = false;
-    m_waitsForTool = false;
-}
-
-void ItemCarry::onToolPressed() {
-    if (!m_waitsForTool || !IsCurrentStep()) return;
-    m_waitsForTool = false;
-    isActive = true;
-    ToStep1();
 }
 
 void ItemCarry::update() {
@@ -95,11 +65,7 @@ void ItemCarry::update() {
     } else {
         if (!m_holding) return;  // waiting for the finger
         m_holding = false;
-        if (followStartType == FollowStartType::ClickStart) {
-            isActive = false;
-            m_waitsForTool = true;
-            moved->transform().setLocalPosition({});
-        }
+        if (followStartType == FollowStartType::ClickStart) waitForTool();
         Cancel();
         return;
     }
@@ -121,9 +87,7 @@ void ItemCarry::pulseBag(bool on) {
 }
 
 void ItemCarry::ToStep1() {
-    GuideInfo::ArrowAtClosest(This(), myTriggerCheck.targetTriggers);
-    if (GameObject* hand = Hand.get()) Engine::instance().sendMessage(hand, "AnimStop");
-    currentStep = 1;
+    ToolRound::ToStep1();
     pulseGoods(true);
 }
 
@@ -133,7 +97,7 @@ void ItemCarry::onGoods(GameObject* g) {
     if (!g || currentStep >= 2 || goods) return;
     GuideInfo::End();
     MyPlaySound::Play("doudou");
-    if (GameObject* hand = Hand.get()) Engine::instance().sendMessage(hand, "AnimPlay");
+    tellHand("AnimPlay");
     isAction = true;
     invoke("ActionEnd", 0.1f);
     currentStep = 2;
@@ -176,14 +140,6 @@ void ItemCarry::ToStep3() {
     invoke("ToStep1", 0.5f);
 }
 
-void ItemCarry::ActionStart() { isAction = true; }
-void ItemCarry::ActionEnd() { isAction = false; }
-
-void ItemCarry::StartNewRound() {
-    ToStep1();
-    goods.reset();
-}
-
 void ItemCarry::putBack() {
     if (GameObject* g = goods.get()) {
         if (GameObject* home = goodsParentOld.get()) g->transform().setParent(home);
@@ -212,14 +168,9 @@ void ItemCarry::Cancel() {
 }
 
 void ItemCarry::remapAfterClone(const CloneMap& map) {
-    UIInteractiveItem::remapAfterClone(map);
-    myTriggerCheck.remap(map);
+    ToolRound::remapAfterClone(map);
     myTriggerCheck2.remap(map);
-    for (auto& g : goodsList) g = map.remap(g);
-    Hand = map.remap(Hand);
-    HandContent = map.remap(HandContent);
     InventoryGO = map.remap(InventoryGO);
-    goods = map.remap(goods);
     goodsParentOld = map.remap(goodsParentOld);
 }
 

@@ -18,34 +18,24 @@
 // tool goes back to its slot and the press must be on the tool). A step
 // switched off while carrying (its sequence finished by a relay) also puts
 // the goods back.
+//
+// The goods that can be picked up are myTriggerCheck's targets (goodsList is
+// filled from them at Init); carried goods ride under HandContent. The round
+// of looking, holding still and starting over is ToolRound's.
 #include "engine/core/math.h"
-#include "interaction/drag/FollowStartType.h"
+#include "interaction/drag/ToolRound.h"
 #include "interaction/triggers/MyTriggerCheck.h"
-#include "runtime/steps/UIInteractiveItem.h"
-
-#include <vector>
 
 namespace fl {
 
-class ItemCarry : public UIInteractiveItem {
-    FL_COMPONENT(ItemCarry, UIInteractiveItem)
+class ItemCarry : public ToolRound {
+    FL_COMPONENT(ItemCarry, ToolRound)
 
-    bool isActive = false;
-    bool isAction = false;
-    FollowStartType followStartType = FollowStartType::AutoStart;
-    // The goods that can be picked up.
-    MyTriggerCheck myTriggerCheck;
     // The bag.
     MyTriggerCheck myTriggerCheck2;
-    int currentStep = 0;
-    std::vector<Handle<GameObject>> goodsList;
-    Handle<GameObject> Hand;
-    // Carried goods ride here; the moved object unless set.
-    Handle<GameObject> HandContent;
     // The bag: an ItemEntersInventory, a UIScaleAnim and a ViewItemDisplay.
     Handle<GameObject> InventoryGO;
     Vec3 InventoryDisplayPos;
-    Handle<GameObject> goods;
     Handle<GameObject> goodsParentOld;
     Vec3 goodsPositionOld;
 
@@ -55,27 +45,21 @@ class ItemCarry : public UIInteractiveItem {
 
     // The carried goods goes home and the step ends or waits (see above).
     void Cancel();
-    void ActionStart();
-    void ActionEnd();
-    void StartNewRound();
-    void ToStep1();
+    void ToStep1() override;
     void ToStep2();
     void ToStep3();
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    void onGoods(GameObject* g);
+    void onGoods(GameObject* g) override;
     void onBag();
     void pulseGoods(bool on);
     void pulseBag(bool on);
-    void onToolPressed();
     // A carried goods back under its old parent, gliding to its old place.
     void putBack();
     bool m_holding = false;      // the finger has been seen down during this step
     bool m_delivered = false;    // something reached the bag since it went down
-    bool m_waitsForTool = false; // ClickStart: waiting for a press on the tool
-    bool m_listening = false;
 };
 
 }  // namespace fl

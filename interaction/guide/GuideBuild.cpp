@@ -1,10 +1,9 @@
 #include "interaction/guide/GuideBuild.h"
 
-#include "engine/particles/particle_system.h"
+#include "effects/ParticleTemplates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "engine/ui/particle_renderer.h"
 #include "ui/helpers/UiBuild.h"
 
 namespace fl {
@@ -24,29 +23,6 @@ GameObject* passThroughPicture(const std::string& name, GameObject* parent, cons
     GameObject* p = build::picture(name, parent, sprite, pos, size);
     if (auto* img = p->getComponent<ui::Image>()) img->raycastTarget = false;
     return p;
-}
-
-// Soft golden sparkles bursting out in a ring.
-void ringParticles(GameObject* o) {
-    auto* ps = o->addComponent<ParticleSystem>();
-    ps->looping = false;
-    ps->playOnAwake = false;
-    ps->duration = 1.0f;
-    ps->rateOverTime = 0;
-    ps->bursts = {ParticleBurst{0.0f, 24}};
-    ps->maxParticles = 40;
-    ps->shape.kind = EmitterShape::Kind::Circle;
-    ps->shape.radius = 70;
-    ps->startLifetime = FloatRange{0.6f, 0.9f};
-    ps->startSpeed = FloatRange{90, 160};
-    ps->startSize = FloatRange{36, 56};
-    ps->startRotation = FloatRange{0, 360};
-    ps->startColor = ColorRange(Color{1.0f, 0.88f, 0.45f, 1.0f}, Color::white());
-    ps->colorOverLifetime.keys = {GradientKey{0.0f, Color::white()}, GradientKey{0.7f, Color::white()},
-                                  GradientKey{1.0f, Color{1, 1, 1, 0}}};
-    ps->simulationSpace = SimulationSpace::World;
-    ps->sprite = "particles/sparkle";
-    o->addComponent<ui::ParticleRenderer>();
 }
 
 }  // namespace
@@ -72,7 +48,7 @@ Guide* buildGuide(GameObject* canvas) {
     passThroughPicture("Picture", arrow, "guide/arrow", {0, kArrowSize.y * 0.5f + 10}, kArrowSize);
 
     GameObject* particles = build::node("ParticleCircle", root, {}, kRingSize);
-    ringParticles(particles);
+    addSparkleRing(particles);
 
     auto* guide = root->addComponent<Guide>();
     guide->hand = hand;

@@ -1,14 +1,8 @@
 #include "interaction/touch/ClickOneTime.h"
 
-#include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/tween/control.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "runtime/touch/PointerDown.h"
-#include "ui/helpers/MyUGUI.h"
 
 namespace fl {
 
@@ -22,24 +16,12 @@ void ClickOneTime::Init() {
 
 void ClickOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
-    GameObject* moved = This();
-    if (auto* group = moved->getComponent<ui::CanvasGroup>()) group->blocksRaycasts = value;
-    if (value) {
-        lastClickTime = Time::time();
-        m_shownFor = -1;
-        connect();
-        return;
-    }
-    disconnect();
-    isClicked = false;
-    if (isActivationManager) {
-        tween::complete(moved);
-        MyUGUI::Fade(moved, 1.0f, kFadeSeconds);
-    }
+    enableButton(value);
+    if (!value && isActivationManager) showAgain();
 }
 
-void ClickOneTime::connect() {
-    disconnect();  // enabling twice listens once
+void ClickOneTime::listen() {
+    unListen();  // enabling twice listens once
     GameObject* moved = This();
     auto onTap = [self = Handle<ClickOneTime>(this)] {
         if (ClickOneTime* step = self.get()) step->Click();
@@ -55,7 +37,7 @@ void ClickOneTime::connect() {
     }
 }
 
-void ClickOneTime::disconnect() {
+void ClickOneTime::unListen() {
     if (Component* source = m_source.get()) {
         if (auto* down = dynamic_cast<PointerDown*>(source))
             down->trigger.removeListener(m_listener);
@@ -71,42 +53,21 @@ void ClickOneTime::disconnect() {
 // sequence on itself moves it one step, not two.
 void ClickOneTime::Click() {
     if (IsPointerDown) isClicked = true;
-    lastClickTime = Time::time();
+    noteOperated();
     clickEvent.SendMessage();
     if (oneTimeFinish) NextStepWhileCurrent();
 }
 
+// The fade is started when the wanted look changes and is left to run:
+// started afresh every frame, a 0.2 s fade would never be seen.
 void ClickOneTime::update() {
-    if (isActivationManager) fadeForManager();
-    if (!guideInfo.isNull() && Time::time() - lastClickTime > kGuideAfter) {
-        guideInfo.Play();
-        lastClickTime = Time::time();
-    }
-    if (isClicked) {
-        if (input().pointerHeld())
-            lastClickTime = Time::time();
-        else
-            isClicked = false;
-    }
-}
-
-// The fade starts when the wanted look changes and is left to run: started
-// afresh every frame, a 0.2 s fade would never be seen.
-void ClickOneTime::fadeForManager() {
-    const UIInteractiveManager* m = manager.get();
-    const int wanted = (m && m->isPlaying()) ? 0 : 1;
-    if (wanted == m_shownFor) return;
-    m_shownFor = wanted;
-    GameObject* moved = This();
-    tween::complete(moved);
-    MyUGUI::Fade(moved, static_cast<float>(wanted), kFadeSeconds);
+    if (isActivationManager) standAsideWhileManagerPlays(kFadeSeconds);
+    remindWhenQuiet();
 }
 
 void ClickOneTime::remapAfterClone(const CloneMap& map) {
-    UIInteractiveItem::remapAfterClone(map);
+    ButtonStep::remapAfterClone(map);
     clickEvent.TargetGO = map.remap(clickEvent.TargetGO);
-    manager = map.remap(manager);
-    guideInfo.remap(map);
     m_source.reset();
     m_listener = 0;
 }

@@ -14,34 +14,25 @@
 //  - when guideInfo is set and nobody has tapped for 5 s, the guide reminds
 //    the player, again every 5 s; a finger held after a press counts as
 //    still tapping until it is lifted.
+//
+// The stepping aside, the reminder and the held finger are ButtonStep's.
 #include "engine/core/event_list.h"
-#include "interaction/touch/GuideInfo.h"
+#include "interaction/touch/ButtonStep.h"
 #include "runtime/MyMessage.h"
-#include "runtime/steps/UIInteractiveItem.h"
-#include "runtime/steps/UIInteractiveManager.h"
 
 namespace fl {
 
-class ClickOneTime : public UIInteractiveItem {
-    FL_COMPONENT(ClickOneTime, UIInteractiveItem)
-
-    static constexpr float kFadeSeconds = 0.2f;
-    static constexpr float kGuideAfter = 5.0f;
+class ClickOneTime : public ButtonStep {
+    FL_COMPONENT(ClickOneTime, ButtonStep)
 
     // Wait for the press rather than for a whole click.
     bool IsPointerDown = false;
-    // Pressed and not yet released (presses only).
-    bool isClicked = false;
     // The first tap completes the step.
     bool oneTimeFinish = true;
     // Sent on every tap.
     MyMessage clickEvent;
     // Hide while `manager` plays, show otherwise.
     bool isActivationManager = false;
-    Handle<UIInteractiveManager> manager;
-    // Game time of the last tap (or of the step starting, or of the last reminder).
-    float lastClickTime = 1.0f;
-    GuideInfo guideInfo;
 
     // The moved object gets an invisible picture to be tapped on when it has none.
     void Init() override;
@@ -53,13 +44,11 @@ class ClickOneTime : public UIInteractiveItem {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    void connect();
-    void disconnect();
-    void fadeForManager();
+    void listen() override;
+    void unListen() override;
 
     Handle<Component> m_source;  // the PointerDown or Button listened to
     ListenerId m_listener = 0;
-    int m_shownFor = -1;  // the look last asked for while activating: 1 shown, 0 hidden, -1 none yet
 };
 
 }  // namespace fl

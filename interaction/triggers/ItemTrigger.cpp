@@ -6,42 +6,15 @@
 #include "interaction/touch/GuideInfo.h"
 #include "interaction/triggers/TriggerActivation.h"
 #include "interaction/triggers/TriggerQuery.h"
-#include "runtime/touch/PointerDown.h"
 
 namespace fl {
 
 FL_REGISTER_COMPONENT(ItemTrigger) {
     t.op("Cancel", &ItemTrigger::Cancel);
-    t.op("ActionStart", &ItemTrigger::ActionStart);
-    t.op("ActionEnd", &ItemTrigger::ActionEnd);
-    t.op("StartNewRound", &ItemTrigger::StartNewRound);
-    t.op("ToStep1", &ItemTrigger::ToStep1);
     t.op("ToStep3", &ItemTrigger::ToStep3);
 }
 
-void ItemTrigger::Init() {
-    myTriggerCheck.InitWithGO(&gameObject());
-    myTriggerCheck.InTriggerEvent.addListener([self = Handle<ItemTrigger>(this)](Vec3, GameObject* g) {
-        if (ItemTrigger* step = self.get()) step->onTouched(g);
-    });
-    if (!HandContent) HandContent = This();
-    if (!m_listening) {
-        m_listening = true;
-        GameObject* tool = This();
-        auto* down = tool->getComponent<PointerDown>();
-        if (!down) down = tool->addComponent<PointerDown>();
-        down->trigger.addListener([self = Handle<ItemTrigger>(this)] {
-            if (ItemTrigger* step = self.get()) step->onToolPressed();
-        });
-    }
-}
-
-void ItemTrigger::onToolPressed() {
-    if (!m_waitsForTool || !IsCurrentStep()) return;
-    m_waitsForTool = false;
-    isActive = true;
-    ToStep1();
-}
+void ItemTrigger::Init() { initRound(); }
 
 void ItemTrigger::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
@@ -49,12 +22,8 @@ void ItemTrigger::SetEnable(bool value) {
         isActive = false;
         return;
     }
-    ToStep1();
-    goods.reset();
-    isAction = false;
-    isActive = true;
+    startRound();
     m_touched = false;
-    m_waitsForTool = false;
 }
 
 void ItemTrigger::update() {
@@ -63,16 +32,10 @@ void ItemTrigger::update() {
     if (pointer::held()) {
         pointer::placeAt(moved);
     } else {
-        if (followStartType == FollowStartType::ClickStart) {
-            isActive = false;
-            moved->transform().setLocalPosition({});
-        }
-        if (!m_touched) {
-            // Let go away from every goods: the child tries again (with
-            // ClickStart, from a press on the tool in its slot).
-            m_waitsForTool = followStartType == FollowStartType::ClickStart;
-            return;
-        }
+        // Let go away from every goods, the child tries again (with
+        // ClickStart, from a press on the tool in its slot).
+        if (followStartType == FollowStartType::ClickStart) waitForTool();
+        if (!m_touched) return;
         Cancel();
         SetEnable(false);
         return;
@@ -80,12 +43,8 @@ void ItemTrigger::update() {
     if (currentStep <= 1) myTriggerCheck.Check();
 }
 
-void ItemTrigger::pointGuide() { GuideInfo::ArrowAtClosest(This(), myTriggerCheck.targetTriggers); }
-
 void ItemTrigger::ToStep1() {
-    pointGuide();
-    if (GameObject* hand = Hand.get()) Engine::instance().sendMessage(hand, "AnimStop");
-    currentStep = 1;
+    ToolRound::ToStep1();
     // The guide has one arrow: the last goods still to touch keeps it.
     for (const Handle<GameObject>& g : goodsList)
         if (GameObject* o = g.get(); o && o->getComponent<TriggerActivation>()) GuideInfo::ArrowAt(o);
@@ -96,15 +55,14 @@ void ItemTrigger::endGoodsGuides() {
         if (GameObject* o = g.get(); o && o->getComponent<TriggerActivation>()) GuideInfo::End();
 }
 
-void ItemTrigger::onTouched(GameObject* g) {
+void ItemTrigger::onGoods(GameObject* g) {
     if (!g) return;
     GuideInfo::End();
     m_touched = true;
     goods = g;
-    if (GameObject* hand = Hand.get()) {
-        if (autoCloseToTrigger) hand->transform().setPosition(g->transform().position() + triggerPosOffset * 0.01f);
-        Engine::instance().sendMessage(hand, "AnimPlay", sendTrigger2Hand ? Value(Handle<GameObject>(g)) : Value());
-    }
+    if (GameObject* hand = Hand.get(); hand && autoCloseToTrigger)
+        hand->transform().setPosition(g->transform().position() + triggerPosOffset * 0.01f);
+    tellHand("AnimPlay", sendTrigger2Hand ? Value(Handle<GameObject>(g)) : Value());
     isAction = true;
     invoke("ActionEnd", animTime);
     invoke("ToStep3", animTime);
@@ -124,14 +82,6 @@ void ItemTrigger::ToStep3() {
     invoke("ToStep1", 0);
 }
 
-void ItemTrigger::ActionStart() { isAction = true; }
-void ItemTrigger::ActionEnd() { isAction = false; }
-
-void ItemTrigger::StartNewRound() {
-    ToStep1();
-    goods.reset();
-}
-
 void ItemTrigger::Cancel() {
     if (goods) cancelInvoke("ToStep3");
     endGoodsGuides();
@@ -139,12 +89,8 @@ void ItemTrigger::Cancel() {
 }
 
 void ItemTrigger::remapAfterClone(const CloneMap& map) {
-    UIInteractiveItem::remapAfterClone(map);
-    myTriggerCheck.remap(map);
-    for (auto& g : goodsList) g = map.remap(g);
-    Hand = map.remap(Hand);
-    HandContent = map.remap(HandContent);
-    goods = map.remap(goods);
+    ToolRound::remapAfterClone(map);
+    finishCheckMsg.TargetGO = map.remap(finishCheckMsg.TargetGO);
 }
 
 }  // namespace fl

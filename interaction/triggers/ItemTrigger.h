@@ -20,29 +20,17 @@
 // (local (0, 0, 0)) on every lift, and only a press on the tool picks it up
 // again. A lift during the hand's action is noticed only once the action is
 // over.
-#include "interaction/drag/FollowStartType.h"
-#include "interaction/triggers/MyTriggerCheck.h"
+//
+// goodsList: goods that get the guide arrow while the step looks for goods.
+// The round of looking, holding still and starting over is ToolRound's.
+#include "interaction/drag/ToolRound.h"
 #include "runtime/MyMessage.h"
-#include "runtime/steps/UIInteractiveItem.h"
-
-#include <vector>
 
 namespace fl {
 
-class ItemTrigger : public UIInteractiveItem {
-    FL_COMPONENT(ItemTrigger, UIInteractiveItem)
+class ItemTrigger : public ToolRound {
+    FL_COMPONENT(ItemTrigger, ToolRound)
 
-    bool isActive = false;
-    bool isAction = false;
-    FollowStartType followStartType = FollowStartType::AutoStart;
-    MyTriggerCheck myTriggerCheck;
-    int currentStep = 0;
-    // Goods that get the guide arrow while the step looks for goods.
-    std::vector<Handle<GameObject>> goodsList;
-    // Hears "AnimPlay" and "AnimStop".
-    Handle<GameObject> Hand;
-    // What the hand carries; the moved object unless set (kept for the carrying kit).
-    Handle<GameObject> HandContent;
     float animTime = 0.2f;
     MyMessage finishCheckMsg;
     bool sendTrigger2Hand = false;
@@ -51,31 +39,21 @@ class ItemTrigger : public UIInteractiveItem {
     Vec3 triggerPosOffset;
     // No effect.
     bool IsInOrderTrigger = false;
-    // The goods being handled (empty when none).
-    Handle<GameObject> goods;
 
     void Init() override;
     void SetEnable(bool value) override;
     void update() override;
 
     void Cancel();
-    // Holding still (no following, no checks) until ActionEnd.
-    void ActionStart();
-    void ActionEnd();
-    void StartNewRound();
-    void ToStep1();
+    void ToStep1() override;
     void ToStep3();
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    void onTouched(GameObject* g);
-    void pointGuide();
+    void onGoods(GameObject* g) override;
     void endGoodsGuides();
-    void onToolPressed();
-    bool m_touched = false;       // goods touched since the step began
-    bool m_waitsForTool = false;  // ClickStart: waiting for a press on the tool
-    bool m_listening = false;
+    bool m_touched = false;  // goods touched since the step began
 };
 
 }  // namespace fl
