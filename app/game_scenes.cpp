@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "effects/ParticleTemplates.h"
+#include "levels/lv1/Lv1Scene.h"
 #include "levels/lv1_2/Lv1_2Scene.h"
 #include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
@@ -27,6 +28,7 @@ void registerGameScenes(Engine& engine) {
         AdBuild::BuildManager();
     });
     engine.registerScene("Map", buildMapScene);
+    engine.registerScene("Lv1", buildLv1Scene);
     engine.registerScene("Lv1_part2", buildLv1Part2Scene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();

@@ -153,7 +153,7 @@ TEST_F(KitTest, DroppedPiecesFillOnlyFreeSlotsOnceTheGameIsPlayedAndTheLastOneSe
         for (int i = 0; i < 2; ++i) {
             pieces.push_back(kit::dropPiece(set, "Leaf_" + std::to_string(i + 1), "lv1/leaf_1",
                                             {-400.0f + 200 * i, 200}, {140, 110}));
-            holes.push_back(kit::dropSlot(set, "Slot_" + std::to_string(i + 1), "lv1/tray_slot", "lv1/tray_leaf",
+            holes.push_back(kit::dropSlot(set, "Slot_" + std::to_string(i + 1), "lv1/tray_slot", "lv1/leaf_1",
                                           {-100.0f + 200 * i, 0}, {150, 120}));
         }
     });

@@ -344,4 +344,75 @@ TEST_F(WindowTest, ARealClickOnTheStartButtonLeadsToTheMapAndTheWindowSurvivesAR
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readAll(log);
 }
 
+TEST_F(WindowTest, ALevelIsPlayedWithTheMouseTheTalkTappedThroughAndTheHarpToolClicked) {
+    for (const char* tool : {"Xvfb", "xdotool"})
+        if (!onPath(tool)) GTEST_SKIP() << "no virtual X server to try the window on: " << tool << " is not installed "
+                                           "(scripts/setup installs xvfb and xdotool)";
+    VirtualDisplay display(scratch);
+    if (display.name().empty())
+        GTEST_SKIP() << "no virtual X server to try the window on: Xvfb did not start (" << readAll(scratch / "xvfb.txt")
+                     << ")";
+
+    // Headless, where the harp tool stands once the strip has come in.
+    std::ofstream(scratch / "level.play") << "wait 7\ntap Canvas_Main/Plot1/nextBtn\nwait 2.5\n"
+                                             "tap Canvas_Main/Plot1/nextBtn\nwait 2.5\ntap Canvas_Main/Plot1/nextBtn\n"
+                                             "wait 4\ndump lv1.txt\n";
+    std::vector<std::string> headless = game("headless-data");
+    for (const char* a : {"--scene", "Lv1", "--headless", "--script"}) headless.push_back(a);
+    headless.push_back((scratch / "level.play").string());
+    headless.push_back("--shot-dir");
+    headless.push_back((scratch / "headless").string());
+    Process reference(headless, environmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
+                      (scratch / "headless.txt").string());
+    std::optional<int> refStatus = reference.wait(std::chrono::seconds(120));
+    ASSERT_TRUE(refStatus && WIFEXITED(*refStatus) && WEXITSTATUS(*refStatus) == 0) << readAll(scratch / "headless.txt");
+    std::optional<Box> harp = placeInDump(readAll(scratch / "headless" / "lv1.txt"), "ShuQinUI");
+    ASSERT_TRUE(harp) << readAll(scratch / "headless" / "lv1.txt");
+
+    const auto env = environmentWith({{"DISPLAY", display.name()},
+                                      {"SDL_VIDEODRIVER", "x11"},
+                                      {"SDL_AUDIODRIVER", "dummy"},
+                                      {"ASAN_OPTIONS", "detect_leaks=0"}});
+    const fs::path log = scratch / "window.txt";
+    std::vector<std::string> args = game("window-data");
+    args.push_back("--scene");
+    args.push_back("Lv1");
+    Process window(args, env, log.string());
+    ASSERT_TRUE(window.started());
+    auto logged = [&](const std::string& text) { return readAll(log).find(text) != std::string::npos; };
+    std::optional<std::string> found = runTool(
+        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fairyland Builders"}, env, scratch);
+    ASSERT_TRUE(found && !found->empty()) << "no window appeared\n" << readAll(log);
+    const std::string id = found->substr(0, found->find('\n'));
+    auto click = [&](int x, int y) {
+        return runTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"},
+                       env, scratch)
+            .has_value();
+    };
+
+    // The spirits talk: a click anywhere goes on, until the tool strip comes in.
+    ASSERT_TRUE(waitFor([&] { return logged("Lv1 step Play") || !window.running(); }, std::chrono::seconds(30)))
+        << readAll(log);
+    bool strip = false;
+    for (int attempt = 0; attempt < 16 && !strip && window.running(); ++attempt) {
+        waitFor([&] { return logged("Lv1 step ShowUI"); }, std::chrono::milliseconds(2600));
+        strip = logged("Lv1 step ShowUI");
+        if (!strip) {
+            ASSERT_TRUE(click(kWidth / 2, kHeight / 2));
+        }
+    }
+    ASSERT_TRUE(strip) << "the talk did not end\n" << readAll(log);
+
+    // A real click on the harp tool starts the harp step.
+    bool harpStep = false;
+    for (int attempt = 0; attempt < 10 && !harpStep && window.running(); ++attempt) {
+        ASSERT_TRUE(click(harp->x + harp->w / 2, harp->y + harp->h / 2));
+        harpStep = waitFor([&] { return logged("Lv1 step ShowShuQin"); }, std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(harpStep) << "the harp tool did not take the click\n" << readAll(log);
+    window.signal(SIGTERM);
+    std::optional<int> status = window.wait(std::chrono::seconds(30));
+    ASSERT_TRUE(status) << "the game did not quit";
+}
+
 }  // namespace

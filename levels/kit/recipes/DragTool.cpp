@@ -10,7 +10,7 @@ namespace fl::kit {
 
 Tool dragTool(const std::string& name, GameObject* slot, const std::string& icon, GameObject* target,
               const MyMessage& notify, const DragOptions& options) {
-    Tool tool = toolRoot(name, slot, icon);
+    Tool tool = toolRoot(name, slot, icon, options.size);
     tool.sequence->MarkWhenFinish = options.markWhenFinish;
     tool.sequence->MarkWhenCall = !options.markWhenFinish;
     tool.root->addComponent<ToolHome>();
@@ -23,8 +23,8 @@ Tool dragTool(const std::string& name, GameObject* slot, const std::string& icon
     follow->ShakeWhenWait = true;
     // Let go beside the target, the tool glides home and waits for the next try.
     follow->cancelMessage = MyMessage(tool.root, "GlideHome", "ToolHome");
-    step<UIPosReset>("s2", tool.root);
-    step<SendMessageOneTime>("s3", tool.root)->myMessage = notify;
+    if (options.returnHome) step<UIPosReset>("s2", tool.root);
+    step<SendMessageOneTime>(options.returnHome ? "s3" : "s2", tool.root)->myMessage = notify;
     return tool;
 }
 

@@ -43,6 +43,8 @@ struct Tool {
 };
 // A tool in `slot`: its icon, a canvas group, a sequence the level plays
 // (not at start), the "not now" shake on a tap out of turn, and its Mark.
+// Without an icon the tool takes touches on an invisible picture (a tool
+// drawn from parts of its own, such as scissors with their blades).
 Tool toolRoot(const std::string& name, GameObject* slot, const std::string& icon, Vec2 size = kToolSize);
 
 // ---- Tap the tool
@@ -65,6 +67,11 @@ struct DragOptions {
     bool markWhenFinish = true;
     // Reach radius in world units; the target's width x 0.01 when not given.
     float reach = -1;
+    // The tool glides back into its slot after reaching the target (false:
+    // it stays where it landed, a pole through its loops, say).
+    bool returnHome = true;
+    // The tool's size (the strip's tool size when not given).
+    Vec2 size = kToolSize;
 };
 Tool dragTool(const std::string& name, GameObject* slot, const std::string& icon, GameObject* target,
               const MyMessage& notify, const DragOptions& options = {});

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "levels/kit/recipes/Recipes.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "ui/helpers/UiBuild.h"
@@ -7,7 +8,12 @@ namespace fl::kit {
 
 Tool toolRoot(const std::string& name, GameObject* slot, const std::string& icon, Vec2 size) {
     Tool tool;
-    tool.root = build::picture(name, slot, icon, {}, size);
+    if (icon.empty()) {
+        tool.root = build::node(name, slot, {}, size);
+        tool.root->addComponent<ui::Image>()->color = Color::clear();
+    } else {
+        tool.root = build::picture(name, slot, icon, {}, size);
+    }
     tool.root->addComponent<ui::CanvasGroup>();
     tool.sequence = tool.root->addComponent<UIInteractiveManager>();
     tool.sequence->AutoPlayFirst = false;
