@@ -69,7 +69,7 @@ GameObject* buildSettingsMenu(GameObject* canvas, const SettingsMenuOptions& opt
     GameObject* menu = build::node(options.name, canvas, {}, {150, 150});
     build::anchored(menu, options.corner);
     auto* package = menu->addComponent<ButtonPackage>();
-    package->space = 250;
+    package->space = options.mapEntry ? 190 : 250;  // five rows fit a landscape screen
     // Captions and the language row open towards the middle of the screen.
     const float side = options.corner.x < 0.5f ? 1.0f : -1.0f;
     const int toward = static_cast<int>(side);
