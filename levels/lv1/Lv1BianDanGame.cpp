@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "levels/lv1/Lv1GameManager.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
+#include "levels/kit/ShowView.h"
 #include "sound/MyPlaySound.h"
-#include "ui/views/ViewItemDisplay.h"
 
 namespace fl {
 
@@ -13,16 +13,14 @@ FL_REGISTER_COMPONENT(Lv1BianDanGame) {
     t.op("GameOver", &Lv1BianDanGame::GameOver);
 }
 
-ViewItemDisplay* Lv1BianDanGame::view() { return gameObject().getOrAddComponent<ViewItemDisplay>(); }
-
-void Lv1BianDanGame::Play() { view()->Show(); }
+void Lv1BianDanGame::Play() { kit::showView(&gameObject(), true); }
 
 void Lv1BianDanGame::GameOver() {
     if (m_over) return;
     m_over = true;
     MyPlaySound::SmallSuccess();
-    view()->Hide();
-    MySuperInvoke::RunOwned(this, kReportDelay, [] {
+    kit::showView(&gameObject(), false);
+    kit::after(this, kReportDelay, [](Lv1BianDanGame&) {
         if (Lv1GameManager* level = Lv1GameManager::Instance()) level->BianDanGameOver();
     });
 }

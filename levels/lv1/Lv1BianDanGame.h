@@ -5,8 +5,6 @@
 
 namespace fl {
 
-class ViewItemDisplay;
-
 class Lv1BianDanGame : public Component {
     FL_COMPONENT(Lv1BianDanGame, Component)
 
@@ -18,7 +16,6 @@ class Lv1BianDanGame : public Component {
     void GameOver();
 
 private:
-    ViewItemDisplay* view();
     bool m_over = false;
 };
 

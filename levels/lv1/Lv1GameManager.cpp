@@ -12,14 +12,14 @@
 #include "levels/lv1/Lv1JingLing1Ctrl.h"
 #include "levels/lv1/Lv1ShengZiGame.h"
 #include "levels/lv1/Lv1XiGuaCtrl.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
+#include "levels/kit/ShowView.h"
 #include "runtime/SceneChange.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "sound/MyPlaySound.h"
 #include "ui/dialogue/PlotDialogueDisplayCreater.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/results/VictoryView.h"
-#include "ui/views/ViewItemDisplay.h"
 
 namespace fl {
 
@@ -42,13 +42,7 @@ FL_REGISTER_COMPONENT(Lv1GameManager) {
 
 namespace {
 
-// A delayed call of the level that dies with it.
-template <typename Fn>
-void after(Lv1GameManager* level, float seconds, Fn fn) {
-    MySuperInvoke::RunOwned(level, seconds, [self = Handle<Lv1GameManager>(level), fn] {
-        if (Lv1GameManager* l = self.get()) fn(*l);
-    });
-}
+using kit::after;
 
 void play(const Handle<UIInteractiveManager>& tool) {
     if (UIInteractiveManager* t = tool.get()) t->Play();
@@ -84,12 +78,7 @@ void Lv1GameManager::rewireVictory() {
     });
 }
 
-void Lv1GameManager::showStrip(bool show) {
-    GameObject* strip = uiView.get();
-    if (!strip) return;
-    ViewItemDisplay* display = strip->getOrAddComponent<ViewItemDisplay>();
-    show ? display->Show() : display->Hide();
-}
+void Lv1GameManager::showStrip(bool show) { kit::showView(uiView.get(), show); }
 
 void Lv1GameManager::Play() {
     step("Play");

@@ -5,7 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/move.h"
 #include "interaction/buttons/ArrowOrbitBtn.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/tweens/UIMovePath.h"
@@ -52,9 +52,7 @@ void Lv1JingLing1Ctrl::ShowShuQin() {
         glow->gameObject().setActive(true);
         glow->play();
     }
-    MySuperInvoke::RunOwned(this, kHarpFadeSeconds, [self = Handle<Lv1JingLing1Ctrl>(this)] {
-        if (Lv1JingLing1Ctrl* s = self.get()) s->harpBurst();
-    });
+    kit::after(this, kHarpFadeSeconds, [](Lv1JingLing1Ctrl& s) { s.harpBurst(); });
 }
 
 void Lv1JingLing1Ctrl::harpBurst() {

@@ -6,7 +6,7 @@
 #include "interaction/buttons/ArrowOrbitBtn.h"
 #include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "levels/lv1/Lv1GameManager.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/views/ViewDisplay.h"
@@ -25,14 +25,7 @@ FL_REGISTER_COMPONENT(Lv1ShengZiGame) {
     t.op("Finish", &Lv1ShengZiGame::Finish);
 }
 
-namespace {
-template <typename Fn>
-void after(Lv1ShengZiGame* game, float seconds, Fn fn) {
-    MySuperInvoke::RunOwned(game, seconds, [self = Handle<Lv1ShengZiGame>(game), fn] {
-        if (Lv1ShengZiGame* g = self.get()) fn(*g);
-    });
-}
-}  // namespace
+using kit::after;
 
 void Lv1ShengZiGame::start() {
     for (ArrowOrbitBtn* trace : {leftBtn.get(), rightBtn.get()}) {

@@ -7,7 +7,7 @@
 #include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "interaction/guide/Guide.h"
 #include "levels/lv1/Lv1GameManager.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 
@@ -51,10 +51,9 @@ void Lv1XiGuaCtrl::PanZiMove() {
         if (auto* receiver = leaves->getComponent<ui::GraphicRaycaster>()) Engine::instance().destroy(receiver);
     }
     if (Guide* guide = Guide::Instance()) guide->End();
-    MySuperInvoke::RunOwned(this, kTrayMoveDelay, [self = Handle<Lv1XiGuaCtrl>(this)] {
-        Lv1XiGuaCtrl* s = self.get();
-        GameObject* tray = s ? s->panZi.get() : nullptr;
-        GameObject* to = s ? s->panZiMovePos.get() : nullptr;
+    kit::after(this, kTrayMoveDelay, [](Lv1XiGuaCtrl& s) {
+        GameObject* tray = s.panZi.get();
+        GameObject* to = s.panZiMovePos.get();
         if (!tray || !to) return;
         MyPlaySound::Play(kTrayAwaySound);
         tween::moveTo(tray, to->transform().position(), kTrayMoveSeconds).onComplete([] {
