@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -243,8 +244,19 @@ protected:
         scratch = fs::temp_directory_path() / ("fairyland-window-" + std::to_string(::getpid()));
         fs::remove_all(scratch);
         fs::create_directories(scratch);
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (!onPath(tool))
+                GTEST_SKIP() << "no virtual X server to try the window on: " << tool << " is not installed "
+                                "(scripts/setup installs xvfb and xdotool)";
+        display = std::make_unique<VirtualDisplay>(scratch);
+        if (display->name().empty())
+            GTEST_SKIP() << "no virtual X server to try the window on: Xvfb did not start ("
+                         << readAll(scratch / "xvfb.txt") << ")";
     }
-    void TearDown() override { fs::remove_all(scratch); }
+    void TearDown() override {
+        display.reset();
+        fs::remove_all(scratch);
+    }
     // The game as a player starts it, past the privacy consent (which has
     // tests of its own), so the start button is the first thing to click.
     std::vector<std::string> game(const std::string& data) const {
@@ -252,30 +264,44 @@ protected:
                 (scratch / data).string(), "--fresh", "--picture-cache", (scratch / "pictures").string(),
                 "--consent", "off"};
     }
+    // The same moments headless: `script` played with its dumps and shots in
+    // scratch/headless; the log of the run when it fails, else empty.
+    std::optional<std::string> headlessFails(const std::string& script, const std::vector<std::string>& extra = {}) {
+        std::ofstream(scratch / "reference.play") << script;
+        std::vector<std::string> args = game("headless-data");
+        args.insert(args.end(), extra.begin(), extra.end());
+        for (const char* a : {"--headless", "--script"}) args.push_back(a);
+        args.push_back((scratch / "reference.play").string());
+        args.push_back("--shot-dir");
+        args.push_back((scratch / "headless").string());
+        Process reference(args, environmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
+                          (scratch / "headless.txt").string());
+        std::optional<int> status = reference.wait(std::chrono::seconds(120));
+        if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return std::nullopt;
+        return readAll(scratch / "headless.txt");
+    }
+    // What the game in a window on the virtual display runs with.
+    std::vector<std::string> windowEnv() const {
+        return environmentWith({{"DISPLAY", display->name()},
+                                {"SDL_VIDEODRIVER", "x11"},
+                                {"SDL_AUDIODRIVER", "dummy"},
+                                {"ASAN_OPTIONS", "detect_leaks=0"}});
+    }
+    // The id of the game's window once it is on the screen (empty when none came).
+    std::string windowId() const {
+        std::optional<std::string> found = runTool(
+            {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fairyland Builders"}, windowEnv(), scratch);
+        return found ? found->substr(0, found->find('\n')) : std::string();
+    }
     fs::path scratch;
+    std::unique_ptr<VirtualDisplay> display;
 };
 
 TEST_F(WindowTest, ARealClickOnTheStartButtonLeadsToTheMapAndTheWindowSurvivesAResize) {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (!onPath(tool)) GTEST_SKIP() << "no virtual X server to try the window on: " << tool << " is not installed "
-                                           "(scripts/setup installs xvfb and xdotool)";
-    VirtualDisplay display(scratch);
-    if (display.name().empty())
-        GTEST_SKIP() << "no virtual X server to try the window on: Xvfb did not start (" << readAll(scratch / "xvfb.txt")
-                     << ")";
-
     // The same moments headless: where the start button is, and the settled map.
-    std::ofstream(scratch / "reference.play") << "wait 1.5\ndump start.txt\nshot start.png\ntap StartBtn\nwait-scene Map\n"
-                                                 "wait 3\nshot map.png\n";
-    std::vector<std::string> headless = game("headless-data");
-    for (const char* a : {"--headless", "--script"}) headless.push_back(a);
-    headless.push_back((scratch / "reference.play").string());
-    headless.push_back("--shot-dir");
-    headless.push_back((scratch / "headless").string());
-    Process reference(headless, environmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
-                      (scratch / "headless.txt").string());
-    std::optional<int> refStatus = reference.wait(std::chrono::seconds(120));
-    ASSERT_TRUE(refStatus && WIFEXITED(*refStatus) && WEXITSTATUS(*refStatus) == 0) << readAll(scratch / "headless.txt");
+    std::optional<std::string> failed =
+        headlessFails("wait 1.5\ndump start.txt\nshot start.png\ntap StartBtn\nwait-scene Map\nwait 3\nshot map.png\n");
+    ASSERT_FALSE(failed) << *failed;
     std::optional<Box> button = placeInDump(readAll(scratch / "headless" / "start.txt"), "StartBtn");
     ASSERT_TRUE(button) << readAll(scratch / "headless" / "start.txt");
     std::optional<fl::Picture> headlessMap = fl::loadPng((scratch / "headless" / "map.png").string());
@@ -285,18 +311,13 @@ TEST_F(WindowTest, ARealClickOnTheStartButtonLeadsToTheMapAndTheWindowSurvivesAR
         << "the comparison tells the start screen from the map";
 
     // The game in a window.
-    const auto env = environmentWith({{"DISPLAY", display.name()},
-                                      {"SDL_VIDEODRIVER", "x11"},
-                                      {"SDL_AUDIODRIVER", "dummy"},
-                                      {"ASAN_OPTIONS", "detect_leaks=0"}});
+    const auto env = windowEnv();
     const fs::path log = scratch / "window.txt";
     Process window(game("window-data"), env, log.string());
     ASSERT_TRUE(window.started());
     auto logged = [&](const std::string& text) { return readAll(log).find(text) != std::string::npos; };
-    std::optional<std::string> found = runTool(
-        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fairyland Builders"}, env, scratch);
-    ASSERT_TRUE(found && !found->empty()) << "no window appeared\n" << readAll(log);
-    const std::string id = found->substr(0, found->find('\n'));
+    const std::string id = windowId();
+    ASSERT_FALSE(id.empty()) << "no window appeared\n" << readAll(log);
     ASSERT_TRUE(waitFor([&] { return logged("scene \"Start\" loaded") || !window.running(); }, std::chrono::seconds(30)))
         << readAll(log);
 
@@ -318,7 +339,7 @@ TEST_F(WindowTest, ARealClickOnTheStartButtonLeadsToTheMapAndTheWindowSurvivesAR
     double best = 255;
     waitFor(
         [&] {
-            if (auto shot = windowPicture(display.name(), std::stoul(id))) {
+            if (auto shot = windowPicture(display->name(), std::stoul(id))) {
                 const double d = looseDifference(*shot, *headlessMap);
                 if (d < best && keep) fl::savePng(*shot, (fs::path(keep) / "window_map.png").string());
                 best = std::min(best, d);
@@ -345,34 +366,16 @@ TEST_F(WindowTest, ARealClickOnTheStartButtonLeadsToTheMapAndTheWindowSurvivesAR
 }
 
 TEST_F(WindowTest, ALevelIsPlayedWithTheMouseTheTalkTappedThroughAndTheHarpToolClicked) {
-    for (const char* tool : {"Xvfb", "xdotool"})
-        if (!onPath(tool)) GTEST_SKIP() << "no virtual X server to try the window on: " << tool << " is not installed "
-                                           "(scripts/setup installs xvfb and xdotool)";
-    VirtualDisplay display(scratch);
-    if (display.name().empty())
-        GTEST_SKIP() << "no virtual X server to try the window on: Xvfb did not start (" << readAll(scratch / "xvfb.txt")
-                     << ")";
-
     // Headless, where the harp tool stands once the strip has come in.
-    std::ofstream(scratch / "level.play") << "wait 7\ntap Canvas_Main/Plot1/nextBtn\nwait 2.5\n"
-                                             "tap Canvas_Main/Plot1/nextBtn\nwait 2.5\ntap Canvas_Main/Plot1/nextBtn\n"
-                                             "wait 4\ndump lv1.txt\n";
-    std::vector<std::string> headless = game("headless-data");
-    for (const char* a : {"--scene", "Lv1", "--headless", "--script"}) headless.push_back(a);
-    headless.push_back((scratch / "level.play").string());
-    headless.push_back("--shot-dir");
-    headless.push_back((scratch / "headless").string());
-    Process reference(headless, environmentWith({{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}),
-                      (scratch / "headless.txt").string());
-    std::optional<int> refStatus = reference.wait(std::chrono::seconds(120));
-    ASSERT_TRUE(refStatus && WIFEXITED(*refStatus) && WEXITSTATUS(*refStatus) == 0) << readAll(scratch / "headless.txt");
+    std::optional<std::string> failed = headlessFails(
+        "wait 7\ntap Canvas_Main/Plot1/nextBtn\nwait 2.5\ntap Canvas_Main/Plot1/nextBtn\nwait 2.5\n"
+        "tap Canvas_Main/Plot1/nextBtn\nwait 4\ndump lv1.txt\n",
+        {"--scene", "Lv1"});
+    ASSERT_FALSE(failed) << *failed;
     std::optional<Box> harp = placeInDump(readAll(scratch / "headless" / "lv1.txt"), "ShuQinUI");
     ASSERT_TRUE(harp) << readAll(scratch / "headless" / "lv1.txt");
 
-    const auto env = environmentWith({{"DISPLAY", display.name()},
-                                      {"SDL_VIDEODRIVER", "x11"},
-                                      {"SDL_AUDIODRIVER", "dummy"},
-                                      {"ASAN_OPTIONS", "detect_leaks=0"}});
+    const auto env = windowEnv();
     const fs::path log = scratch / "window.txt";
     std::vector<std::string> args = game("window-data");
     args.push_back("--scene");
@@ -380,10 +383,8 @@ TEST_F(WindowTest, ALevelIsPlayedWithTheMouseTheTalkTappedThroughAndTheHarpToolC
     Process window(args, env, log.string());
     ASSERT_TRUE(window.started());
     auto logged = [&](const std::string& text) { return readAll(log).find(text) != std::string::npos; };
-    std::optional<std::string> found = runTool(
-        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fairyland Builders"}, env, scratch);
-    ASSERT_TRUE(found && !found->empty()) << "no window appeared\n" << readAll(log);
-    const std::string id = found->substr(0, found->find('\n'));
+    const std::string id = windowId();
+    ASSERT_FALSE(id.empty()) << "no window appeared\n" << readAll(log);
     auto click = [&](int x, int y) {
         return runTool({"xdotool", "mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"},
                        env, scratch)
