@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "levels/lv2/Lv2Scene.h"
 #include "effects/ParticleTemplates.h"
 #include "levels/lv1/Lv1Scene.h"
 #include "levels/lv1_2/Lv1_2Scene.h"
@@ -30,6 +31,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene("Map", buildMapScene);
     engine.registerScene("Lv1", buildLv1Scene);
     engine.registerScene("Lv1_part2", buildLv1Part2Scene);
+    engine.registerScene("Lv2", buildLv2Scene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
     registerParticleTemplates(engine);

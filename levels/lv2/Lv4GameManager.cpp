@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "interaction/image/ImageChange2.h"
 #include "interaction/image/MulImageChangeCreater.h"
+#include "interaction/info/FillCounter.h"
 #include "levels/kit/After.h"
 #include "levels/kit/ShowView.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -78,7 +79,7 @@ void playParticles(ParticleSystem* system) {
     system->play();
 }
 Vec3 positionOf(const Handle<GameObject>& o) { return o ? o.get()->transform().position() : Vec3{}; }
-bool full(float value) { return value >= Lv4GameManager::kFull; }
+bool full(float value) { return fill::reached(value); }
 
 }  // namespace
 
@@ -122,7 +123,7 @@ void Lv4GameManager::HuaSaValueAdd() {
     if (full(huaSaValue)) return;  // washed: late sprinkles add nothing
     if (huaSaValue == 0)
         if (ProgressBar* bar = ProgressBar::Instance()) bar->ShowWithZero();
-    huaSaValue += kStep;
+    huaSaValue = fill::add(huaSaValue, kStep);
     if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateValue(std::fmin(huaSaValue, 1.0f), kBarSeconds);
     if (GameObject* mud = wuZi.get()) MyUGUI::Fade(mud, std::fmax(0.0f, 1.0f - huaSaValue), kMudFadeSeconds);
     for (int i = 0; i < kLeaves; ++i)
@@ -273,7 +274,7 @@ void Lv4GameManager::ChanZiValueAdd() {
         }
         playParticles(chanTuParticle.get());
     }
-    chanZiValue += kStep;
+    chanZiValue = fill::add(chanZiValue, kStep);
     if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateValue(std::fmin(chanZiValue, 1.0f), kBarSeconds);
     if (full(chanZiValue)) {
         MySuperInvoke::RunOwned(this, kBarHideDelay, [] {

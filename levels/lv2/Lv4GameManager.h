@@ -34,7 +34,7 @@
 //
 // Every one-off step runs once, however many messages arrive (a sprinkle or a
 // stroke after the tenth adds nothing). Counters are 32-bit floats compared
-// with a small tolerance, so ten tenths always reach one.
+// on the tenths grid (FillCounter), so ten tenths always reach one.
 #include "engine/core/event_list.h"
 #include "engine/core/object.h"
 #include "interaction/order/ItemDisplayInOrder.h"
@@ -67,7 +67,6 @@ class Lv4GameManager : public Singleton<Lv4GameManager> {
     static constexpr float kLeafFadeDelay = 0.5f;
     static constexpr float kLeafFadeSeconds = 0.5f;
     static constexpr int kLeaves = 4;
-    static constexpr float kFull = 0.9999f;
     static constexpr float kStripHideDelay = 2.8f;
     static constexpr float kPaintDelay = 3.5f;
     static constexpr float kShovelDelay = 0.8f;

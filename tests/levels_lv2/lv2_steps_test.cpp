@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/particles/particle_system.h"
 #include "interaction/image/MulImageChangeCreater.h"
+#include "interaction/info/FillCounter.h"
 #include "levels/kit/Steps.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -163,7 +164,7 @@ TEST_F(Lv2Rig, SprinklesAfterTheTenthChangeNothingAndTheWashingEndsOnce) {
     for (int k = 0; k < 15; ++k) send("HuaSaValueAdd");
     run(2.0f);
     EXPECT_EQ(steps("HuaSaFinish"), 1);
-    EXPECT_GE(level->huaSaValue, Lv4GameManager::kFull);
+    EXPECT_TRUE(fill::reached(level->huaSaValue));
     EXPECT_LT(level->huaSaValue, 1.05f) << "no sprinkle counted past the tenth";
     EXPECT_EQ(soundCount("小成功"), 1);
 }
