@@ -203,7 +203,7 @@ void buildLv2Scene(Scene&) {
         paint->height = 60;
         paint->pixelScale = 0.25f;
         paint->drawRange = 20;
-        paint->completionStandard = 0.6f;
+        paint->completionStandard = 0.8f;
         paint->Hide2Display = true;
         kit::rubArea(layer, {440, 240});
         auto* art = still(build::picture("Art", layer, std::string("map/deco/") + name, {0, -20}, {576, 384}))
