@@ -5,10 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "levels/lv2/Lv2Scene.h"
 #include "effects/ParticleTemplates.h"
 #include "levels/lv1/Lv1Scene.h"
 #include "levels/lv1_2/Lv1_2Scene.h"
+#include "levels/lv2/Lv2Scene.h"
 #include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
