@@ -78,7 +78,6 @@
 #include "levels/kit/SceneEmitter.h"
 #include "levels/kit/Steps.h"
 #include "levels/kit/recipes/Recipes.h"
-// LV1PENDING #include "levels/lv1/Lv1JingLing1Ctrl.h"
 #include "levels/lv2/HuaWenReveal.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -158,7 +157,7 @@ void buildLv2Scene(Scene&) {
     // ---- Places
     GameObject* pos = build::stretched("Pos", world);
     auto place = [&](const std::string& name, Vec2 p, Vec2 size = {10, 10}) { return build::node(name, pos, p, size); };
-    GameObject* jStart = place("JStart", {-1150, 300});
+    GameObject* jStart = place("JStart", {-1400, 300});  // beyond the widest screen
     GameObject* jEnd = place("JEnd", {-560, 220});
     GameObject* jIn = place("JIn", {-520, 120});
     GameObject* jOut = place("JOut", {-1250, 120});
@@ -304,9 +303,8 @@ void buildLv2Scene(Scene&) {
     auto* path = opening->addComponent<UIMovePath>();
     path->posArray = {Handle<GameObject>(jEnd)};
     path->timeArray = {3.0f};
-    // LV1PENDING auto* openingCtrl = opening->addComponent<Lv1JingLing1Ctrl>();
-    // LV1PENDING openingCtrl->startPos = jStart;
-    // LV1PENDING openingCtrl->endPos = jEnd;
+    // It waits beyond the screen: the watermelon level's first spirit
+    // (Lv1JingLing1Ctrl, which hears "MoveIn" and "MoveOut") is not in the game yet.
     opening->transform().setPosition(jStart->transform().position());
     GameObject* closing = hidden(spirit("JingLing", world, {-1250, 120}));
     GameObject* ropeFly = hidden(still(build::picture("ShengZiDrag", world, "lv2/rope_fly", {-520, 120}, {300, 120})));
@@ -364,7 +362,7 @@ void buildLv2Scene(Scene&) {
                                      .useTriggerValue = true, .sound = "shua"});
 
     // ---- The pattern choice, the brush and the done button
-    GameObject* class2 = still(build::picture("Class2View", s.mainCanvas, "dressup/list_panel", {620, 40}, {240, 760}));
+    GameObject* class2 = still(build::picture("Class2View", s.mainCanvas, "dressup/list_panel", {590, 40}, {240, 760}));
     view(class2, DisplayAnimType::MoveRight);
     std::vector<Handle<GameObject>> buttons;
     const char* buttonName[] = {"Btn_Dots", "Btn_Stripes", "Btn_Stars"};
