@@ -78,6 +78,7 @@
 #include "levels/kit/SceneEmitter.h"
 #include "levels/kit/Steps.h"
 #include "levels/kit/recipes/Recipes.h"
+#include "levels/lv1/Lv1JingLing1Ctrl.h"
 #include "levels/lv2/HuaWenReveal.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -303,9 +304,9 @@ void buildLv2Scene(Scene&) {
     auto* path = opening->addComponent<UIMovePath>();
     path->posArray = {Handle<GameObject>(jEnd)};
     path->timeArray = {3.0f};
-    // It waits beyond the screen: the watermelon level's first spirit
-    // (Lv1JingLing1Ctrl, which hears "MoveIn" and "MoveOut") is not in the game yet.
-    opening->transform().setPosition(jStart->transform().position());
+    auto* openingCtrl = opening->addComponent<Lv1JingLing1Ctrl>();  // no harp, hammer or trace here
+    openingCtrl->startPos = jStart;
+    openingCtrl->endPos = jEnd;
     GameObject* closing = hidden(spirit("JingLing", world, {-1250, 120}));
     GameObject* ropeFly = hidden(still(build::picture("ShengZiDrag", world, "lv2/rope_fly", {-520, 120}, {300, 120})));
 

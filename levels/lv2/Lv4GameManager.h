@@ -94,8 +94,8 @@ class Lv4GameManager : public Singleton<Lv4GameManager> {
     Handle<GameObject> moGuMovePos1, moGuMovePos2, moGuOutPos;
     Handle<Lv4YaoShuiGameCtrl> yaoShuiGameCtrl;
     Handle<GameObject> uiView;  // the tool strip
-    // The opening spirit (the watermelon level's first spirit): it hears
-    // "MoveIn" and "MoveOut".
+    // The opening spirit (the watermelon level's first spirit, Lv1JingLing1Ctrl):
+    // it hears "MoveIn" and "MoveOut".
     Handle<GameObject> jingLingPlotStart;
     Handle<PlotDialogueDisplayCreater> plotStart, plotEnd;
     Handle<UIInteractiveManager> huaSaUI, YaoShuiUI, YaoShuiNewUI, nieZiUI, ChanZiUI;
