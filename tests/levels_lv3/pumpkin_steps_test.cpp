@@ -75,7 +75,7 @@ struct PumpkinStepsTest : GameTest {
             ctrl->DaQiBtn = element("Handle", pumpGo, {0, 150}, {220, 220});
             ctrl->cheJiaParent = styles("CheJia", {"CheJia_Gold", "CheJia_Vine", "CheJia_Silver"});
             ctrl->cheChuangParent = styles("CheChuang", {"CheChuang_Round", "CheChuang_Heart", "CheChuang_Star"});
-            ctrl->cheLunParent = styles("CheLun", {"CheLun_Gold", "CheLun_Flower", "CheLun_Star"});
+            ctrl->cheLunParent = styles("CheLun", {"CheLun_Spoke", "CheLun_Flower", "CheLun_Candy"});
         });
         frame();
     }
@@ -286,7 +286,7 @@ TEST_F(PumpkinStepsTest, FinishStoresTheChosenCarriageOnceAndPassesTheLevel) {
     choose(ctrl->cheChuangParent.get(), 2);
     choose(ctrl->cheLunParent.get(), 0);
     ctrl->Finish();
-    EXPECT_EQ(fl::prefs().getString(fl::SaveData::nanGuaKey), "CheJia_Vine,CheChuang_Star,CheLun_Gold");
+    EXPECT_EQ(fl::prefs().getString(fl::SaveData::nanGuaKey), "CheJia_Vine,CheChuang_Star,CheLun_Spoke");
     EXPECT_EQ(fl::SaveData::GetNanGuaUpdateMark(), 1);
     EXPECT_EQ(fl::PlayerSaveData::GetPassedLevel(), 2);
     run(1);
@@ -298,7 +298,7 @@ TEST_F(PumpkinStepsTest, FinishStoresTheChosenCarriageOnceAndPassesTheLevel) {
     engine.sendMessage(&ctrl->gameObject(), "Finish");
     run(1);
     EXPECT_EQ(fl::SaveData::GetNanGuaUpdateMark(), 0);
-    EXPECT_EQ(fl::prefs().getString(fl::SaveData::nanGuaKey), "CheJia_Vine,CheChuang_Star,CheLun_Gold");
+    EXPECT_EQ(fl::prefs().getString(fl::SaveData::nanGuaKey), "CheJia_Vine,CheChuang_Star,CheLun_Spoke");
     EXPECT_EQ(soundCount(fl::VictoryView::kSound), 1);
 }
 
