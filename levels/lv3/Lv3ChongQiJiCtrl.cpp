@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/control.h"
 #include "engine/tween/move.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 
@@ -29,9 +29,7 @@ bool Lv3ChongQiJiCtrl::AnimPlay() {
     MyPlaySound::Play(kPumpSound);
     if (GameObject* up = tanQi.get()) look::fade(up, 0.0f, kPressFade);
     if (GameObject* down = jiYa.get()) look::fade(down, 1.0f, kPressFade);
-    MySuperInvoke::Run(kSpringBack, [self = Handle<Lv3ChongQiJiCtrl>(this)] {
-        if (Lv3ChongQiJiCtrl* c = self.get()) c->springBack();
-    });
+    kit::after(this, kSpringBack, [](Lv3ChongQiJiCtrl& c) { c.springBack(); });
     return true;
 }
 

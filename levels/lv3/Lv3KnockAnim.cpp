@@ -4,7 +4,7 @@
 #include "engine/tween/control.h"
 #include "engine/tween/rotate.h"
 #include "engine/tween/scale.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 
@@ -30,12 +30,8 @@ void Lv3KnockAnim::Play() {
         h->transform().setLocalEulerAngles({});
     }
     for (int i = 0; i < kKnocks; ++i)
-        MySuperInvoke::Run(kInSeconds + static_cast<float>(i) * kInterval, [self = Handle<Lv3KnockAnim>(this)] {
-            if (Lv3KnockAnim* k = self.get()) k->strike();
-        });
-    MySuperInvoke::Run(kInSeconds + kKnocks * kInterval, [self = Handle<Lv3KnockAnim>(this)] {
-        if (Lv3KnockAnim* k = self.get()) k->done();
-    });
+        kit::after(this, kInSeconds + static_cast<float>(i) * kInterval, [](Lv3KnockAnim& k) { k.strike(); });
+    kit::after(this, kInSeconds + kKnocks * kInterval, [](Lv3KnockAnim& k) { k.done(); });
 }
 
 void Lv3KnockAnim::strike() {
@@ -67,9 +63,7 @@ void Lv3KnockAnim::hit() {
 
 void Lv3KnockAnim::done() {
     if (GameObject* h = hammer.get()) look::fade(h, 0.0f, kOutSeconds);
-    MySuperInvoke::Run(kOutSeconds, [self = Handle<Lv3KnockAnim>(this)] {
-        if (Lv3KnockAnim* k = self.get()) k->m_knocking = false;
-    });
+    kit::after(this, kOutSeconds, [](Lv3KnockAnim& k) { k.m_knocking = false; });
 }
 
 void Lv3KnockAnim::remapAfterClone(const CloneMap& map) {

@@ -7,7 +7,7 @@
 #include "engine/tween/move.h"
 #include "engine/tween/rotate.h"
 #include "interaction/drag/DragItem.h"
-#include "runtime/MySuperInvoke.h"
+#include "levels/kit/After.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 #include "ui/tweens/UIMoveAnim.h"
@@ -40,9 +40,7 @@ void runPath(GameObject* outer) {
 }  // namespace
 
 void Lv3LeftAnimCtrl::later(float seconds, void (Lv3LeftAnimCtrl::*step)()) {
-    MySuperInvoke::Run(seconds, [self = Handle<Lv3LeftAnimCtrl>(this), step] {
-        if (Lv3LeftAnimCtrl* c = self.get()) (c->*step)();
-    });
+    kit::after(this, seconds, [step](Lv3LeftAnimCtrl& c) { (c.*step)(); });
 }
 
 void Lv3LeftAnimCtrl::settleIn(GameObject* slot, Vec3 euler, float seconds) {

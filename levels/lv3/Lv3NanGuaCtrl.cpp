@@ -9,10 +9,10 @@
 #include "engine/tween/scale.h"
 #include "interaction/guide/Guide.h"
 #include "levels/kit/ActiveStyle.h"
+#include "levels/kit/After.h"
 #include "levels/lv3/Lv3ChongQiJiCtrl.h"
 #include "levels/lv3/Lv3KnockAnim.h"
 #include "runtime/MyMessage.h"
-#include "runtime/MySuperInvoke.h"
 #include "runtime/ObjectLook.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "runtime/touch/PointerDown.h"
@@ -88,12 +88,6 @@ bool Lv3NanGuaCtrl::first(const std::string& step) {
     return false;
 }
 
-void Lv3NanGuaCtrl::later(float seconds, std::function<void(Lv3NanGuaCtrl&)> action) {
-    MySuperInvoke::Run(seconds, [self = Handle<Lv3NanGuaCtrl>(this), action = std::move(action)] {
-        if (Lv3NanGuaCtrl* c = self.get()) action(*c);
-    });
-}
-
 void Lv3NanGuaCtrl::start() {
     for (const Handle<GameObject>* go : {&xuXian1, &xuXian2, &xuXian3, &qiQiu, &chongQiJi, &kongRight, &kongCenter})
         hideNow(*go);
@@ -115,7 +109,7 @@ void Lv3NanGuaCtrl::GuanZiFinish() {
     if (!first("GuanZiFinish")) return;
     if (ViewDisplay* strip = UIView.get()) strip->Show();
     RightJuStandy();
-    later(kMachineMarkDelay, [](Lv3NanGuaCtrl& c) {
+    kit::after(this, kMachineMarkDelay, [](Lv3NanGuaCtrl& c) {
         if (UIInteractiveManager* tool = c.guanZiUI.get()) tool->ShowMark();
     });
 }
@@ -188,7 +182,7 @@ void Lv3NanGuaCtrl::DaQiBtnClick() {
     if (!m_pumping) return;
     Lv3ChongQiJiCtrl* pump = chongQiJiCtrl.get();
     if (!pump || !pump->AnimPlay()) return;
-    later(kStageDelay, [](Lv3NanGuaCtrl& c) { c.showNextStage(); });
+    kit::after(this, kStageDelay, [](Lv3NanGuaCtrl& c) { c.showNextStage(); });
 }
 
 void Lv3NanGuaCtrl::showNextStage() {
@@ -206,7 +200,7 @@ void Lv3NanGuaCtrl::DaQiGameOver() {
         if (auto* press = handle->getComponent<PointerDown>()) press->trigger.removeAllListeners();
     if (Guide* guide = Guide::Instance()) guide->End();
     if (Lv3ChongQiJiCtrl* pump = chongQiJiCtrl.get()) pump->MoveOutScreen();
-    later(kFlyDelay, [](Lv3NanGuaCtrl& c) {
+    kit::after(this, kFlyDelay, [](Lv3NanGuaCtrl& c) {
         GameObject* pumpkin = c.nanGuaHeQiQiu.get();
         GameObject* to = c.flyMovePos.get();
         if (pumpkin && to) {
@@ -226,7 +220,7 @@ void Lv3NanGuaCtrl::DaQiGameOver() {
             });
         }
     });
-    later(kFrameListDelay, [](Lv3NanGuaCtrl& c) { c.ShowClass2_1View(); });
+    kit::after(this, kFrameListDelay, [](Lv3NanGuaCtrl& c) { c.ShowClass2_1View(); });
 }
 
 void Lv3NanGuaCtrl::ShowClass2_1View() {
@@ -236,7 +230,7 @@ void Lv3NanGuaCtrl::ShowClass2_1View() {
 
 void Lv3NanGuaCtrl::Class2_1Finish() {
     if (!first("Class2_1Finish")) return;
-    later(kWindowListDelay, [](Lv3NanGuaCtrl& c) { c.ShowClass2_2View(); });
+    kit::after(this, kWindowListDelay, [](Lv3NanGuaCtrl& c) { c.ShowClass2_2View(); });
 }
 
 void Lv3NanGuaCtrl::ShowClass2_2View() {
@@ -249,7 +243,7 @@ void Lv3NanGuaCtrl::Class2_2Finish() {
     // The windows are knocked into place: the hammer, its knocks and bursts.
     if (Lv3KnockAnim* hammer = knock.get()) hammer->Play();
     fadeIn(cheChuang, kStyleFade);
-    later(kStyleFade, [](Lv3NanGuaCtrl& c) { c.ShowClass2_3View(); });
+    kit::after(this, kStyleFade, [](Lv3NanGuaCtrl& c) { c.ShowClass2_3View(); });
 }
 
 void Lv3NanGuaCtrl::ShowClass2_3View() {
@@ -260,7 +254,7 @@ void Lv3NanGuaCtrl::ShowClass2_3View() {
 void Lv3NanGuaCtrl::Class2_3Finish() {
     if (!first("Class2_3Finish")) return;
     for (const Handle<GameObject>& wheel : cheLunNews) fadeIn(wheel, kStyleFade);
-    later(kStyleFade, [](Lv3NanGuaCtrl& c) {
+    kit::after(this, kStyleFade, [](Lv3NanGuaCtrl& c) {
         for (const Handle<GameObject>& wheel : c.cheLunOlds) fadeOut(wheel, kOldWheelFade);
         if (ViewItemDisplay* needle = c.ciView.get()) needle->Show();
     });
@@ -282,11 +276,11 @@ void Lv3NanGuaCtrl::QiQiuPo() {
     MyPlaySound::Play(kDeflateSound);
     // Five steps back whatever the number of stages; the first stage stays.
     for (int i = 0; i < kDeflateSteps; ++i)
-        later(static_cast<float>(i) * kDeflateInterval, [](Lv3NanGuaCtrl& c) {
+        kit::after(this, static_cast<float>(i) * kDeflateInterval, [](Lv3NanGuaCtrl& c) {
             if (c.itemDisplayInOrder.currentIndex > 0) c.itemDisplayInOrder.ShowFinal();
         });
-    later(kFloatDownAt, [](Lv3NanGuaCtrl& c) { c.floatHome(); });
-    later(kDialogueAt, [](Lv3NanGuaCtrl& c) {
+    kit::after(this, kFloatDownAt, [](Lv3NanGuaCtrl& c) { c.floatHome(); });
+    kit::after(this, kDialogueAt, [](Lv3NanGuaCtrl& c) {
         fadeOut(c.qiQiu, kBalloonFade);
         c.PlotEndPlay();
     });

@@ -42,7 +42,6 @@
 #include "engine/core/object.h"
 #include "interaction/order/ItemDisplayInOrder.h"
 
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,7 +148,6 @@ class Lv3NanGuaCtrl : public Component {
 
 private:
     bool first(const std::string& step);
-    void later(float seconds, std::function<void(Lv3NanGuaCtrl&)> action);
     void showNextStage();
     void openingSawn(GameObject* line, GameObject* hole, GameObject* nextLine, GameObject* nextSaw);
     void floatHome();

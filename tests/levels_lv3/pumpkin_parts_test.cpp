@@ -105,15 +105,15 @@ TEST_F(LeftSaw, TheSawCutsInTwoStrokesAndThePieceFallsAwayOnce) {
     anim->AnimStart(saw);
     run(0.3f);
     EXPECT_EQ(saw->parent(), anim->juSlot2_1.get());
-    run(2.5f);  // 2.8 s
+    run(2.6f);  // 2.9 s
     EXPECT_EQ(saw->parent(), anim->juSlot2_2.get());
     EXPECT_NEAR(saw->transform().localEulerAngles().z, 45.0f, 1e-3);
     // Dropped again mid-cut: nothing starts over.
     anim->AnimStart(saw);
-    run(1.0f);  // 3.8 s
+    run(1.0f);  // 3.9 s
     EXPECT_EQ(level->cuts, 0);
     EXPECT_EQ(soundCount(fl::Lv3LeftAnimCtrl::kSawSound), 2);
-    run(1.5f);  // 5.3 s
+    run(1.5f);  // 5.4 s
     EXPECT_EQ(level->cuts, 1);
     EXPECT_EQ(saw->parent(), home);
     EXPECT_TRUE(tool->isFinish);

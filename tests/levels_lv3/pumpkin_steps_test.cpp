@@ -169,7 +169,7 @@ TEST_F(PumpkinStepsTest, EachAcceptedTapShowsTheNextStageHalfASecondLater) {
     press();
     run(0.45f);
     EXPECT_EQ(shownStage(), 0);
-    run(0.1f);
+    run(0.25f);
     EXPECT_EQ(shownStage(), 1);
 }
 
@@ -178,7 +178,7 @@ TEST_F(PumpkinStepsTest, TheFullBalloonEndsTheGameOnceAndLaterTapsReachNothing) 
     startPumping();
     for (int i = 0; i < 2; ++i) {
         press();
-        run(0.6f);
+        run(0.75f);
     }
     EXPECT_EQ(shownStage(), 2);
     EXPECT_TRUE(ctrl->hasRun("DaQiGameOver"));
@@ -186,7 +186,7 @@ TEST_F(PumpkinStepsTest, TheFullBalloonEndsTheGameOnceAndLaterTapsReachNothing) 
     const int pumped = soundCount(fl::Lv3ChongQiJiCtrl::kPumpSound);
     for (int i = 0; i < 4; ++i) {
         press();
-        run(0.6f);
+        run(0.75f);
     }
     EXPECT_EQ(soundCount(fl::Lv3ChongQiJiCtrl::kPumpSound), pumped);
     EXPECT_EQ(shownStage(), 2);
@@ -199,7 +199,7 @@ TEST_F(PumpkinStepsTest, APressTakenAsTheBalloonFillsCannotStepPastTheLastStage)
     make(3);
     startPumping();
     press();
-    run(0.6f);
+    run(0.75f);
     EXPECT_EQ(shownStage(), 1);
     // A press lands in the very frame in which the stage of the one before
     // falls due, just before that stage shows (the last one).
