@@ -17,6 +17,7 @@
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/results/VictoryView.h"
 #include "ui/results/VictoryViewTemplate.h"
+#include "ui/tweens/UIMoveAnim.h"
 #include "ui/views/ViewItemDisplay.h"
 
 namespace fltest {
@@ -249,6 +250,67 @@ TEST_F(PumpkinStepsTest, ThePopStepsBackFiveStagesAndNeverBelowTheFirst) {
         engine.destroy(popped->qiQiu.get());
         frame();
     }
+}
+
+TEST_F(PumpkinStepsTest, TheFullBalloonLiftsThePumpkinAndThePopBringsItHome) {
+    make(3);
+    GameObject* home = nullptr;
+    build([&] {
+        home = element("Carriage", ui, {-60, -120}, {10, 10});
+        ctrl->nanGuaHeQiQiu = element("NanGuaHeQiQiu", home, {}, {600, 480});
+        ctrl->nanGuaHeQiQiu->addComponent<fl::UIMoveAnim>()->AutoStart = false;
+        ctrl->flyMovePos = element("Fly", ui, {-60, 260}, {10, 10});
+        ctrl->nanGuaYingZi = element("Shadow", home, {0, -216}, {600, 60});
+    });
+    frame();
+    startPumping();
+    for (int i = 0; i < 2; ++i) {
+        press();
+        run(0.75f);
+    }
+    ASSERT_TRUE(ctrl->hasRun("DaQiGameOver"));
+    run(0.6f + 2.0f + 0.2f);
+    // Up there, hovering within its bob (25 UI units, a quarter of a world unit).
+    EXPECT_NEAR(ctrl->nanGuaHeQiQiu->transform().position().y, ctrl->flyMovePos->transform().position().y, 0.26);
+    EXPECT_TRUE(ctrl->hasRun("ShowClass2_1View"));
+    EXPECT_FLOAT_EQ(alphaOf(ctrl->nanGuaYingZi.get()), 0.0f);
+    EXPECT_NEAR(ctrl->nanGuaYingZi->transform().localScale().x, 0.1f, 1e-3);
+
+    ctrl->QiQiuPo();
+    run(0.75f + 2.0f + 0.2f);
+    EXPECT_NEAR(ctrl->nanGuaHeQiQiu->transform().localPosition().y, 0.0f, 1e-3);
+    EXPECT_FALSE(ctrl->hasRun("PlotEndPlay"));
+    run(1.0f);
+    EXPECT_TRUE(ctrl->hasRun("PlotEndPlay"));
+    run(0.6f);
+    EXPECT_FLOAT_EQ(alphaOf(ctrl->qiQiu.get()), 0.0f);
+}
+
+TEST_F(PumpkinStepsTest, TheChosenWheelsComeInBeforeThePlainOnesGoAndTheNeedleShows) {
+    make();
+    fl::ViewItemDisplay* needle = nullptr;
+    build([&] {
+        for (const char* side : {"Back", "Front"}) {
+            GameObject* plain = element(std::string("Plain") + side, ui, {}, {200, 200});
+            GameObject* chosen = element(std::string("Chosen") + side, ui, {}, {200, 200});
+            fl::look::setAlpha(chosen, 0.0f);
+            ctrl->cheLunOlds.emplace_back(plain);
+            ctrl->cheLunNews.emplace_back(chosen);
+        }
+        needle = element("CiView", ui, {700, 0}, {240, 240})->addComponent<fl::ViewItemDisplay>();
+        ctrl->ciView = needle;
+    });
+    frame();
+    ctrl->Class2_3Finish();
+    run(1.9f);
+    EXPECT_FALSE(needle->isShowing());
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(alphaOf(ctrl->cheLunOlds[i].get()), 1.0f);
+    run(0.4f);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(alphaOf(ctrl->cheLunNews[i].get()), 1.0f);
+        EXPECT_FLOAT_EQ(alphaOf(ctrl->cheLunOlds[i].get()), 0.0f);
+    }
+    EXPECT_TRUE(needle->isShowing());
 }
 
 TEST_F(PumpkinStepsTest, TheWindowsAreKnockedInWithAHammerASoundAndABurst) {
