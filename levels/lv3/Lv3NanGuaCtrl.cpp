@@ -10,6 +10,7 @@
 #include "interaction/guide/Guide.h"
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
+#include "levels/lv1_2/GuanZiCtrl.h"
 #include "levels/lv3/Lv3ChongQiJiCtrl.h"
 #include "levels/lv3/Lv3KnockAnim.h"
 #include "runtime/MyMessage.h"
@@ -101,7 +102,10 @@ void Lv3NanGuaCtrl::Play() {
 void Lv3NanGuaCtrl::ShowGuanZi() {
     if (!first("ShowGuanZi")) return;
     if (UIInteractiveManager* tool = guanZiUI.get()) tool->PlayNext();
-    send(guanZiCtrl, "ShowGuanZi");
+    if (GuanZiCtrl* machine = guanZiCtrl.get()) {
+        machine->ShowGuanZi();
+        machine->finMsg = MyMessage(&gameObject(), "GuanZiFinish", "Lv3NanGuaCtrl");
+    }
     if (ViewDisplay* strip = UIView.get()) strip->Hide();
 }
 
@@ -319,7 +323,7 @@ void Lv3NanGuaCtrl::Finish() {
 std::string Lv3NanGuaCtrl::GetActiveTranName(GameObject* parent) { return kit::ActiveStyleName(parent); }
 
 void Lv3NanGuaCtrl::remapAfterClone(const CloneMap& map) {
-    for (Handle<GameObject>* go : {&guanZiCtrl, &xuXian1, &xuXian2, &xuXian3, &kongRight, &kongCenter, &ju1UI,
+    for (Handle<GameObject>* go : {&xuXian1, &xuXian2, &xuXian3, &kongRight, &kongCenter, &ju1UI,
                                    &ju2UI, &ju3UI, &qiQiu, &chongQiJi, &qiQiuUI, &chongQiJiUI, &DaQiBtn,
                                    &nanGuaHeQiQiu, &flyMovePos, &nanGuaYingZi, &nanGuaOld, &cheChuang, &cheJiaParent,
                                    &cheChuangParent, &cheLunParent})
@@ -327,6 +331,7 @@ void Lv3NanGuaCtrl::remapAfterClone(const CloneMap& map) {
     for (auto* list : {&cheLunOlds, &cheLunNews})
         for (Handle<GameObject>& go : *list) go = map.remap(go);
     UIView = map.remap(UIView);
+    guanZiCtrl = map.remap(guanZiCtrl);
     plotEnd = map.remap(plotEnd);
     guanZiUI = map.remap(guanZiUI);
     juPack = map.remap(juPack);

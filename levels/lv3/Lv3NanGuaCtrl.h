@@ -49,6 +49,7 @@
 namespace fl {
 
 class GameObject;
+class GuanZiCtrl;
 class Lv3ChongQiJiCtrl;
 class Lv3KnockAnim;
 class PlotDialogueDisplayCreater;
@@ -86,9 +87,8 @@ class Lv3NanGuaCtrl : public Component {
     Handle<ViewDisplay> UIView;  // the tool strip
     Handle<PlotDialogueDisplayCreater> plotEnd;
     Handle<UIInteractiveManager> guanZiUI;
-    // The machine's object: it answers "ShowGuanZi"; its finish message
-    // (set by the scene) is "GuanZiFinish" to this controller.
-    Handle<GameObject> guanZiCtrl;
+    // The tube machine; ShowGuanZi points its finish message at GuanZiFinish here.
+    Handle<GuanZiCtrl> guanZiCtrl;
     Handle<UIButtonChange> juPack;
     Handle<GameObject> xuXian1, xuXian2, xuXian3;  // dotted lines: right, centre, left
     // The sawn holes: right, centre (the door); faded in when their cut is done.

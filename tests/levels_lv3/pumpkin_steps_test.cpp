@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "interaction/drag/DragItem.h"
+#include "levels/lv1_2/GuanZiCtrl.h"
 #include "levels/lv3/Lv3ChongQiJiCtrl.h"
 #include "levels/lv3/Lv3KnockAnim.h"
 #include "levels/lv3/Lv3NanGuaCtrl.h"
@@ -126,6 +127,20 @@ TEST_F(PumpkinStepsTest, EachDottedLineShowsOnlyWhileItsCutIsToBeMade) {
         EXPECT_FLOAT_EQ(alphaOf(ctrl->kongRight.get()), stages[i].holeRight) << "after step " << i;
         EXPECT_FLOAT_EQ(alphaOf(ctrl->kongCenter.get()), stages[i].holeDoor) << "after step " << i;
     }
+}
+
+TEST_F(PumpkinStepsTest, TheMachineRunsWithTheStripAwayAndReportsBackToTheLevel) {
+    make();
+    fl::GuanZiCtrl* machine = nullptr;
+    build([&] { machine = element("GuanZi", ui, {}, {10, 10})->addComponent<fl::GuanZiCtrl>(); });
+    frame();
+    ctrl->guanZiCtrl = machine;
+    ctrl->ShowGuanZi();
+    EXPECT_EQ(machine->finMsg.TargetGO.get(), &ctrl->gameObject());
+    EXPECT_EQ(machine->finMsg.MessageName, "GuanZiFinish");
+    machine->finMsg.SendMessage();
+    EXPECT_TRUE(ctrl->hasRun("GuanZiFinish"));
+    EXPECT_TRUE(ctrl->hasRun("RightJuStandy"));
 }
 
 TEST_F(PumpkinStepsTest, EverySawCanBePickedUpWhenItsTurnComes) {
