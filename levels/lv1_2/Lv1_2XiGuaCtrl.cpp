@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "interaction/change/ChangeDisplayManager.h"
 #include "interaction/drag/DragItem.h"
+#include "levels/kit/ActiveStyle.h"
 #include "levels/lv1_2/GuanZiCtrl.h"
 #include "runtime/MySuperInvoke.h"
 #include "runtime/ObjectLook.h"
@@ -245,15 +246,7 @@ void Lv1_2XiGuaCtrl::Finish() {
         log::warn("Lv1_2XiGuaCtrl: the scene has no victory view");
 }
 
-std::string Lv1_2XiGuaCtrl::GetActiveTranName(GameObject* parent) {
-    if (!parent) return {};
-    for (GameObject* child : parent->children()) {
-        if (!child->activeSelf()) continue;
-        const auto* fade = child->getComponent<ui::CanvasGroup>();
-        if (!fade || fade->alpha > 0.5f) return child->name();
-    }
-    return {};
-}
+std::string Lv1_2XiGuaCtrl::GetActiveTranName(GameObject* parent) { return kit::ActiveStyleName(parent); }
 
 void Lv1_2XiGuaCtrl::remapAfterClone(const CloneMap& map) {
     UIView = map.remap(UIView);

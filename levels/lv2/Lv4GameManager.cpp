@@ -12,6 +12,7 @@
 #include "interaction/image/ImageChange2.h"
 #include "interaction/image/MulImageChangeCreater.h"
 #include "interaction/info/FillCounter.h"
+#include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
 #include "levels/kit/ShowView.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -346,15 +347,7 @@ void Lv4GameManager::Finish() {
     if (VictoryView* view = VictoryView::Instance.get()) view->Victory();
 }
 
-std::string Lv4GameManager::GetActiveTranName(GameObject* parent) {
-    if (!parent) return {};
-    for (GameObject* child : parent->children()) {
-        if (!child->activeSelf()) continue;
-        const auto* group = child->getComponent<ui::CanvasGroup>();
-        if (!group || group->alpha > 0.5f) return child->name();
-    }
-    return {};
-}
+std::string Lv4GameManager::GetActiveTranName(GameObject* parent) { return kit::ActiveStyleName(parent); }
 
 void Lv4GameManager::remapAfterClone(const CloneMap& map) {
     wuZi = map.remap(wuZi);
