@@ -24,17 +24,17 @@ Step* step(const std::string& name, GameObject* sequence) {
 
 }  // namespace
 
-CutDriver buildCutDriver(const CutDriverSpec& spec) {
+CutDriver buildCutDriver(const CutDriverParts& parts) {
     CutDriver out;
     // The saw: a tap-through root (its picture is the blade child) resting at the slot's origin.
-    GameObject* saw = build::node(spec.sawName, spec.slot, {}, spec.sawSize);
+    GameObject* saw = build::node(parts.sawName, parts.slot, {}, parts.sawSize);
     build::image(saw, "ui/white", Color{1, 1, 1, 0});
     look::setAlpha(saw, 1.0f);
     auto* shown = saw->addComponent<ViewItemDisplay>();
-    shown->HideAtStart = !spec.shownAtStart;
-    shown->ShowAtStart = spec.shownAtStart;
+    shown->HideAtStart = !parts.shownAtStart;
+    shown->ShowAtStart = parts.shownAtStart;
     out.saw = saw;
-    GameObject* display = build::picture("display", saw, spec.sawSprite, {}, spec.sawSize);
+    GameObject* display = build::picture("display", saw, parts.sawSprite, {}, parts.sawSize);
     look::setTouchable(display, false);
     auto* sawing = display->addComponent<UIMoveAnim>();
     sawing->AutoStart = false;
@@ -45,11 +45,11 @@ CutDriver buildCutDriver(const CutDriverSpec& spec) {
     out.sawing = sawing;
 
     auto* tool = saw->addComponent<DragItem>();
-    tool->AutoPlay = spec.autoPlay;
+    tool->AutoPlay = parts.autoPlay;
     tool->ShakeWhenDisable = true;
-    if (spec.withMark) {
+    if (parts.withMark) {
         tool->MarkWhenCall = true;
-        GameObject* mark = build::picture("Mark", saw, spec.markSprite, {70, 40}, {70, 70});
+        GameObject* mark = build::picture("Mark", saw, parts.markSprite, {70, 40}, {70, 70});
         look::setTouchable(mark, false);
         tool->mark = mark;
     }
@@ -57,26 +57,26 @@ CutDriver buildCutDriver(const CutDriverSpec& spec) {
 
     auto* path = saw->addComponent<UIMovePath>();
     path->moveTran = saw;
-    for (GameObject* w : spec.waypoints) path->posArray.emplace_back(w);
-    path->timeArray = spec.times;
+    for (GameObject* w : parts.waypoints) path->posArray.emplace_back(w);
+    path->timeArray = parts.times;
     out.path = path;
 
     // The driver: what follows the saw's arrival at the start mark.
-    GameObject* driverObject = build::node(spec.driverName, spec.driverParent, {}, {10, 10});
+    GameObject* driverObject = build::node(parts.driverName, parts.driverParent, {}, {10, 10});
     auto* driver = driverObject->addComponent<UIInteractiveManager>();
     driver->AutoPlayFirst = false;
     driver->ShakeWhenDisable2 = false;
     step<DelayOneTime>("Wait", driverObject)->delayTime = kCutSeconds;
     step<SendMessageOneTime>("Home", driverObject)->myMessage = MyMessage(saw, "BackHome", "DragItem");
-    if (spec.marks) step<UIItemFade>("Clear", driverObject)->InteractiveItem = spec.marks;
-    if (spec.opening)
-        step<SendMessageOneTime>("Open", driverObject)->myMessage = MyMessage(spec.opening, "Show", "ViewItemDisplay");
-    step<SendMessageOneTime>("Report", driverObject)->myMessage = spec.report;
+    if (parts.marks) step<UIItemFade>("Clear", driverObject)->InteractiveItem = parts.marks;
+    if (parts.opening)
+        step<SendMessageOneTime>("Open", driverObject)->myMessage = MyMessage(parts.opening, "Show", "ViewItemDisplay");
+    step<SendMessageOneTime>("Report", driverObject)->myMessage = parts.report;
     out.driver = driver;
 
     GameObject* triggerObject = build::node("Trigger", saw, {}, {10, 10});
     auto* trigger = triggerObject->addComponent<ItemActionTrigger>();
-    if (!spec.waypoints.empty()) trigger->targetTrans.emplace_back(spec.waypoints.front());
+    if (!parts.waypoints.empty()) trigger->targetTrans.emplace_back(parts.waypoints.front());
     trigger->msgTargetGO = saw;
     trigger->msgName = "AnimPlay";
     trigger->finMsg = MyMessage(driverObject, "Play", "UIInteractiveManager");

@@ -19,7 +19,7 @@
 //     Open                 the sawn opening shows
 //     Report               the level's step (the opening is cut)
 //
-//   kit::CutDriver saw = kit::buildCutDriver(spec);
+//   kit::CutDriver saw = kit::buildCutDriver(parts);
 //   saw.saw->addComponent<Lv1_2JuAnim>() ... (the level's animation of the saw)
 #include "engine/core/math.h"
 #include "runtime/MyMessage.h"
@@ -38,7 +38,7 @@ class UIMovePath;
 
 namespace kit {
 
-struct CutDriverSpec {
+struct CutDriverParts {
     std::string sawName;             // "JuUI1"
     GameObject* slot = nullptr;      // the saw's home: it rests at the slot's origin
     std::string sawSprite;
@@ -70,7 +70,7 @@ inline constexpr float kCutSeconds = 2.3f;
 inline constexpr float kSawStroke = 15;        // the blade's back-and-forth, UI units
 inline constexpr float kSawStrokeSeconds = 0.12f;
 
-CutDriver buildCutDriver(const CutDriverSpec& spec);
+CutDriver buildCutDriver(const CutDriverParts& parts);
 
 }  // namespace kit
 }  // namespace fl
