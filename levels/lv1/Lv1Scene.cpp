@@ -65,6 +65,7 @@
 #include "interaction/buttons/ArrowOrbitBtn.h"
 #include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "interaction/drag/FollowMouse.h"
+#include "levels/kit/Art.h"
 #include "levels/kit/LevelScaffold.h"
 #include "levels/kit/MyGameStart.h"
 #include "levels/kit/SceneEmitter.h"
@@ -100,31 +101,13 @@ namespace {
 
 constexpr Vec2 kMelonPos{0, -170};
 constexpr Vec2 kMelonSize{640, 480};
-constexpr Vec2 kSpiritSize{170, 206};
 constexpr Vec2 kJ1End{-540, 200};
 constexpr Vec2 kCloseUpPos{-90, 10};
 constexpr float kCloseUpScale = 0.8f;
 
-GameObject* hidden(GameObject* o) {
-    look::setAlpha(o, 0);
-    return o;
-}
-
-GameObject* still(GameObject* o) {
-    if (auto* img = o->getComponent<ui::Image>()) img->raycastTarget = false;
-    return o;
-}
-
-// A spirit: the moving object with its picture on a bobbing child "Body".
-GameObject* spirit(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 pos, float bob) {
-    GameObject* s = build::node(name, parent, pos, kSpiritSize);
-    GameObject* body = still(build::picture("Body", s, sprite, {}, kSpiritSize));
-    auto* hover = body->addComponent<UIMoveAnim>();
-    hover->OffsetY = bob;
-    hover->timeMin = 1.1f;
-    hover->timeMax = 1.5f;
-    return s;
-}
+using kit::hidden;
+using kit::spirit;
+using kit::still;
 
 // Points round a knot, from the bottom, counter-clockwise.
 std::vector<Vec2> round(float radius, int count) {

@@ -40,6 +40,7 @@
 #include "dressup/lists/ScrollViewWithDressUpBtn.h"
 #include "interaction/change/ChangeDisplayManager.h"
 #include "interaction/drag/DragItem.h"
+#include "levels/kit/Art.h"
 #include "levels/kit/CutDriver.h"
 #include "levels/kit/LevelScaffold.h"
 #include "levels/kit/StyleList.h"
@@ -107,12 +108,9 @@ const std::vector<kit::StyleChoice> kChimneyStyles = {
 
 // The machine panel is drawn 1000 x 640; it shows at 0.8.
 constexpr float kMachineScale = 0.8f;
-Vec2 machineAt(float px, float py) { return {(px - 500) * kMachineScale, (320 - py) * kMachineScale}; }
+using kit::hidden;
 
-GameObject* hidden(GameObject* go) {
-    look::setAlpha(go, 0.0f);
-    return go;
-}
+Vec2 machineAt(float px, float py) { return {(px - 500) * kMachineScale, (320 - py) * kMachineScale}; }
 
 struct House {
     GameObject* root = nullptr;

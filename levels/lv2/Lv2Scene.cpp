@@ -73,6 +73,7 @@
 #include "interaction/image/ImageChange2.h"
 #include "interaction/image/MulImageChangeCreater.h"
 #include "interaction/triggers/TriggerActivation.h"
+#include "levels/kit/Art.h"
 #include "levels/kit/LevelScaffold.h"
 #include "levels/kit/MyGameStart.h"
 #include "levels/kit/SceneEmitter.h"
@@ -106,19 +107,11 @@ namespace {
 
 constexpr Vec2 kMushroomPos{-80, -60};
 constexpr Vec2 kMushroomSize{576, 720};
-constexpr Vec2 kSpiritSize{170, 206};
 constexpr Vec2 kCapPos{-80, 150};
 constexpr int kPotLayer = 9;
 
-GameObject* hidden(GameObject* o) {
-    look::setAlpha(o, 0);
-    return o;
-}
-
-GameObject* still(GameObject* o) {
-    if (auto* img = o->getComponent<ui::Image>()) img->raycastTarget = false;
-    return o;
-}
+using kit::hidden;
+using kit::still;
 
 ViewItemDisplay* view(GameObject* o, DisplayAnimType kind, bool hiddenAtStart = true) {
     auto* v = o->addComponent<ViewItemDisplay>();
@@ -128,16 +121,6 @@ ViewItemDisplay* view(GameObject* o, DisplayAnimType kind, bool hiddenAtStart = 
 }
 
 // A spirit: the moving object with its picture on a bobbing child "Body".
-GameObject* spirit(const std::string& name, GameObject* parent, Vec2 pos) {
-    GameObject* s = build::node(name, parent, pos, kSpiritSize);
-    GameObject* body = still(build::picture("Body", s, "start/spirit_wave_1", {}, kSpiritSize));
-    auto* hover = body->addComponent<UIMoveAnim>();
-    hover->OffsetY = 12;
-    hover->timeMin = 1.1f;
-    hover->timeMax = 1.5f;
-    return s;
-}
-
 // Something that shows when the mushroom unfolds: a node at its burst point
 // holding its picture in the mushroom's frame.
 GameObject* reveal(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 burst) {
@@ -300,14 +283,14 @@ void buildLv2Scene(Scene&) {
     }
 
     // ---- The spirits and the ropes
-    GameObject* opening = spirit("JingLingStart", world, {-560, 220});
+    GameObject* opening = kit::spirit("JingLingStart", world, "start/spirit_wave_1", {-560, 220}, 12);
     auto* path = opening->addComponent<UIMovePath>();
     path->posArray = {Handle<GameObject>(jEnd)};
     path->timeArray = {3.0f};
     auto* openingCtrl = opening->addComponent<Lv1JingLing1Ctrl>();  // no harp, hammer or trace here
     openingCtrl->startPos = jStart;
     openingCtrl->endPos = jEnd;
-    GameObject* closing = hidden(spirit("JingLing", world, {-1250, 120}));
+    GameObject* closing = hidden(kit::spirit("JingLing", world, "start/spirit_wave_1", {-1250, 120}, 12));
     GameObject* ropeFly = hidden(still(build::picture("ShengZiDrag", world, "lv2/rope_fly", {-520, 120}, {300, 120})));
 
     // ---- The painting
