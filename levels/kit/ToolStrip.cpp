@@ -29,6 +29,7 @@ ToolStrip buildToolStrip(GameObject* canvas, const ToolStripOptions& options) {
     } else {
         auto* display = strip.view->addComponent<ViewDisplay>();
         display->HideAtStart = options.hiddenAtStart;
+        display->UseStartPos = false;  // the strip keeps its place on the right
     }
     return strip;
 }

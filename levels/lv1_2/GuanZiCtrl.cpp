@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "interaction/buttons/ArrowOrbitBtn.h"
 #include "interaction/guide/Guide.h"
+#include "levels/kit/recipes/Machine.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 #include "ui/results/ProgressBar.h"
@@ -28,6 +29,17 @@ FL_REGISTER_COMPONENT(GuanZiCtrl) {
 }
 
 FL_REGISTER_COMPONENT(Lv1_2GuanZiCtrl) {}
+
+void GuanZiCtrl::usePanel(const kit::MachinePanel& panel) {
+    guanZiView = panel.view;
+    guanZiItem = panel.chunk;
+    guanZiItemStartPos = panel.chunkFrom;
+    guanZiItemEndPos = panel.chunkTo;
+    offImg = panel.switchOff;
+    onImg = panel.switchOn;
+    switchBtn = panel.lever;
+    jarFill = panel.jarFill;
+}
 
 void GuanZiCtrl::ShowGuanZi() {
     if (ViewItemDisplay* view = guanZiView.get()) view->Show();

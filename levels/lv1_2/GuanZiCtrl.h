@@ -18,6 +18,10 @@
 
 namespace fl {
 
+namespace kit {
+struct MachinePanel;
+}
+
 class ArrowOrbitBtn;
 class GameObject;
 class ViewItemDisplay;
@@ -53,6 +57,9 @@ class GuanZiCtrl : public Component {
     int deliveries = 0;
     bool isRunning = false;
     bool isFinished = false;
+
+    // Takes the parts of a machine panel built by the level kit.
+    void usePanel(const kit::MachinePanel& panel);
 
     void ShowGuanZi();
     // The lever's arrows appear (a second after ShowGuanZi).

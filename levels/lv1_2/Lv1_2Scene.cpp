@@ -35,8 +35,6 @@
 #include "levels/lv1_2/Lv1_2Scene.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/image.h"
-#include "interaction/buttons/ArrowOrbitBtn.h"
 #include "dressup/lists/ScrollViewWithDressUpBtn.h"
 #include "interaction/change/ChangeDisplayManager.h"
 #include "interaction/drag/DragItem.h"
@@ -44,11 +42,11 @@
 #include "levels/kit/CutDriver.h"
 #include "levels/kit/LevelScaffold.h"
 #include "levels/kit/StyleList.h"
+#include "levels/kit/recipes/Machine.h"
 #include "levels/kit/recipes/Recipes.h"
 #include "levels/lv1_2/GuanZiCtrl.h"
 #include "levels/lv1_2/Lv1_2JuAnim.h"
 #include "levels/lv1_2/Lv1_2XiGuaCtrl.h"
-#include "runtime/ObjectLook.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/helpers/UiBuild.h"
@@ -57,8 +55,6 @@
 #include "ui/views/ViewDisplay.h"
 #include "ui/views/ViewItemDisplay.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -106,11 +102,7 @@ const std::vector<kit::StyleChoice> kChimneyStyles = {
     {"YanTong_Leaf", "map/deco/YanTong_Leaf"},
 };
 
-// The machine panel is drawn 1000 x 640; it shows at 0.8.
-constexpr float kMachineScale = 0.8f;
 using kit::hidden;
-
-Vec2 machineAt(float px, float py) { return {(px - 500) * kMachineScale, (320 - py) * kMachineScale}; }
 
 struct House {
     GameObject* root = nullptr;
@@ -171,48 +163,13 @@ House buildHouse(GameObject* world) {
     return h;
 }
 
-// The tube machine and its panel.
+// The tube machine and its panel, the melon's red flesh going through it.
 GuanZiCtrl* buildMachine(GameObject* world) {
-    GameObject* root = build::node("GuanZi", world, {-80, 40}, {10, 10});
-    auto* machine = root->addComponent<GuanZiCtrl>();
-    root->addComponent<Lv1_2GuanZiCtrl>();
-    GameObject* view = build::picture("View", root, "lv1_2/machine", {}, {1000 * kMachineScale, 640 * kMachineScale});
-    auto* show = view->addComponent<ViewItemDisplay>();
-    show->displayAnimType = DisplayAnimType::Scale;
-    GameObject* jar = build::picture("JarFill", view, "lv1_2/jar_fill", machineAt(760, 432),
-                                     Vec2{220, 240} * kMachineScale);
-    auto* fill = jar->getComponent<ui::Image>();
-    fill->imageType = ui::ImageType::Filled;
-    fill->fillMethod = FillMethod::Vertical;
-    fill->fillOrigin = FillOrigin::Bottom;
-    fill->fillAmount = 0;
-    GameObject* chunk = hidden(build::picture("Chunk", view, "lv1_2/chunk", machineAt(320, 100), {64, 64}));
-    GameObject* from = build::node("ChunkFrom", view, machineAt(300, 104), {10, 10});
-    GameObject* to = build::node("ChunkTo", view, machineAt(700, 110), {10, 10});
-    const Vec2 leverAt = machineAt(398, 370);
-    GameObject* off = build::picture("SwitchOff", view, "lv1_2/switch_off", leverAt, {160, 160});
-    GameObject* on = hidden(build::picture("SwitchOn", view, "lv1_2/switch_on", leverAt, {160, 160}));
-    look::setTouchable(off, false);
-    look::setTouchable(on, false);
-
-    // The lever's arrows: round the lever's foot, from where its knob rests
-    // (up-left, off) over the top to up-right (on).
-    const Vec2 foot = leverAt + Vec2{0, -56};
-    std::vector<Vec2> arc;
-    for (int i = 0; i < 3; ++i) {
-        const float rad = (140.0f - 50.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
-        arc.push_back(foot + Vec2{110 * std::cos(rad), 110 * std::sin(rad)});
-    }
-    ArrowOrbitBtn* lever = kit::traceControl("SwitchArrows", view, {}, arc, {});
-
-    machine->guanZiView = show;
-    machine->guanZiItem = chunk;
-    machine->guanZiItemStartPos = from;
-    machine->guanZiItemEndPos = to;
-    machine->offImg = off;
-    machine->onImg = on;
-    machine->switchBtn = lever;
-    machine->jarFill = jar;
+    kit::MachinePanel panel =
+        kit::buildMachinePanel("GuanZi", world, {-80, 40}, {.chunk = "lv1_2/chunk", .jarFill = "lv1_2/jar_fill"});
+    auto* machine = panel.root->addComponent<GuanZiCtrl>();
+    panel.root->addComponent<Lv1_2GuanZiCtrl>();
+    machine->usePanel(panel);
     return machine;
 }
 
@@ -249,7 +206,6 @@ void buildLv1Part2Scene(Scene&) {
     options.gameStart = false;
     kit::LevelScaffold scaffold = kit::buildLevelScaffold(options);
     auto* strip = scaffold.strip.view->getComponent<ViewDisplay>();
-    strip->UseStartPos = false;  // the strip keeps its place on the right
 
     House house = buildHouse(scaffold.world);
     GuanZiCtrl* machine = buildMachine(scaffold.world);

@@ -69,6 +69,8 @@ TEST_F(ScaffoldTest, AStripOfElementsCanStartShown) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isShowing());
     EXPECT_EQ(s.gameStart, nullptr);
+    EXPECT_NEAR(s.strip.view->transform().position().x * 100, kit::kStripPos.x, 1.0f)
+        << "a strip of elements keeps its place on the right";
 }
 
 TEST_F(ScaffoldTest, GameStartSendsItsMessageOnceHalfASecondIn) {
