@@ -227,4 +227,27 @@ TEST_F(KitTest, AReusableToolCarriedToItsPointTellsTheLevelAndHoldsStill) {
     EXPECT_NEAR(uiPos(saw.root).x, home.x, 0.5f);
 }
 
+
+TEST_F(KitTest, AReusableToolWithAReceiverPerPointTellsThatPointsReceiverAndFinishesAfterTheLast) {
+    GameObject *a = nullptr, *b = nullptr, *hearsA = nullptr, *deafB = nullptr;
+    kit::DragItemTool axe;
+    build([&] {
+        a = element("A", root, {-300, 100}, {20, 20});
+        b = element("B", root, {100, -200}, {20, 20});
+        hearsA = fl::GameObject::create("HearsA");
+        hearsA->addComponent<LevelEar>();
+        deafB = fl::GameObject::create("DeafB");
+        axe = kit::dragItemTool("Axe", slots[1], "lv5/icon_axe", {a, b}, toLogic("Reached"), toLogic("Step"),
+                                {.autoPlay = true, .receivers = {hearsA, deafB}});
+    });
+    frame(2);
+    const Vec2 home = uiPos(axe.root);
+    dragAlong(home, {100, -200});
+    EXPECT_TRUE(kitJournal().empty()) << "B's receiver hears it, the level does not, and A is still to come";
+    axe.item->BackHome();
+    run(0.5f);
+    dragAlong(home, {-300, 100});
+    EXPECT_EQ(kitJournal(), (Journal{"Reached", "Step"}));
+}
+
 }  // namespace fltest

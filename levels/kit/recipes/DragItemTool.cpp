@@ -22,7 +22,10 @@ DragItemTool dragItemTool(const std::string& name, GameObject* slot, const std::
     GameObject* triggerObject = build::node("Trigger", tool.root, {}, {10, 10});
     tool.trigger = triggerObject->addComponent<ItemActionTrigger>();
     for (GameObject* p : points) tool.trigger->targetTrans.emplace_back(p);
-    tool.trigger->msgTargetGO = reach.TargetGO;
+    if (options.receivers.empty())
+        tool.trigger->msgTargetGO = reach.TargetGO;
+    else
+        for (GameObject* r : options.receivers) tool.trigger->msgTargetGOs.emplace_back(r);
     tool.trigger->msgName = reach.MessageName;
     tool.trigger->finMsg = finish;
     return tool;

@@ -146,6 +146,9 @@ PlotDialogueDisplayCreater* dialoguePanel(const std::string& name, GameObject* c
 struct DragItemOptions {
     bool autoPlay = false;
     bool markWhenCall = true;
+    // Each point's own receiver of `reach`, in the order of the points (the
+    // reach message's target then hears none); `finish` after the last.
+    std::vector<GameObject*> receivers{};
 };
 struct DragItemTool {
     GameObject* root = nullptr;
@@ -154,7 +157,7 @@ struct DragItemTool {
     GameObject* mark = nullptr;
 };
 // Each point of `points` reached sends `reach` (its message name, to its
-// target) with the tool; `finish` after the last.
+// target or to the point's receiver) with the tool; `finish` after the last.
 DragItemTool dragItemTool(const std::string& name, GameObject* slot, const std::string& icon,
                           const std::vector<GameObject*>& points, const MyMessage& reach, const MyMessage& finish,
                           const DragItemOptions& options = {});
