@@ -23,6 +23,7 @@
 #include "engine/tween/control.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scene_pictures.h"
 #include "engine/ui/ui.h"
 #include "localization/AppLanguage.h"
@@ -211,6 +212,12 @@ ScriptHost Host::scriptHost() {
     h.loading = [] {
         MySceneLoader* l = MySceneLoader::SceneLoaderInstance.get();
         return l && l->Loading;
+    };
+    // Its cover takes the touches while it lies over the screen.
+    h.covered = [] {
+        MySceneLoader* l = MySceneLoader::SceneLoaderInstance.get();
+        ui::Image* cover = l ? l->FadeImage.get() : nullptr;
+        return cover && cover->raycastTarget && cover->gameObject().activeInHierarchy();
     };
     h.input = &input();
     h.restart = [this] { return restart(); };

@@ -84,6 +84,7 @@ constexpr Arity kCommands[] = {
     {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
     {"dump", 1, 1},          {"expect-covered", 0, 0}, {"expect-on-screen", 1, 1}, {"expect-apart", 2, 2},
     {"restart", 0, 0},       {"expect-text", 2, 1000},
+    {"wait-fade-in", 1, 2},
 };
 
 // The first pixel of the clear colour on the picture's border, as a place
@@ -178,10 +179,8 @@ ScriptResult PlayScript::run(const std::string& text) {
     if (!parsed.ok) return parsed;
     for (const Command& c : cmds) {
         std::string error;
-        if (!exec(c, error)) {
-            log::error("play script line {}: {}", c.line, error);
-            return {false, c.line, error};
-        }
+        // The caller reports the failure (the game logs it once, with its line).
+        if (!exec(c, error)) return {false, c.line, error};
     }
     return {};
 }
@@ -258,17 +257,23 @@ bool PlayScript::exec(const Command& c, std::string& error) {
         frames(s > 0 ? framesFor(s) : 0);
         return true;
     }
-    if (c.name == "wait-scene") {
+    if (c.name == "wait-scene" || c.name == "wait-fade-in") {
         float limit;
         if (!seconds(1, 30, limit)) return false;
+        // wait-scene: the scene counts as reached once a child could tap it;
+        // wait-fade-in: as soon as it fades in.
+        auto loading = [&] { return m_host.loading && m_host.loading(); };
+        auto covered = [&] { return c.name == "wait-scene" && m_host.covered && m_host.covered(); };
         int n = framesFor(limit);
         for (int i = 0; i <= n; ++i) {
-            bool there = e.activeScene()->name() == c.args[0] && !(m_host.loading && m_host.loading());
-            if (there) return true;
-            frames(1);
+            if (e.activeScene()->name() == c.args[0] && !loading() && !covered()) return true;
+            if (i < n) frames(1);
         }
-        error = "scene \"" + c.args[0] + "\" not reached within " + c.args.back() + " s (active: \"" +
-                e.activeScene()->name() + "\")";
+        error = fmt::format("scene \"{}\" not reached in {} s: the active scene is \"{}\"{}", c.args[0], limit,
+                            e.activeScene()->name(),
+                            loading()   ? ", a load is running"
+                            : covered() ? ", the loader's cover still takes the touches"
+                                        : "");
         return false;
     }
     if (c.name == "tap") {

@@ -4,7 +4,10 @@
 // starts a comment, "double quotes" keep spaces in a word:
 //
 //   wait S                  advance S seconds of game time
-//   wait-scene NAME [S]     until NAME is the active scene and no load is running (at most S, default 30)
+//   wait-scene NAME [S]     until NAME is the active scene, no load is running and the loader's cover
+//                           has gone, so the scene takes touches (at most S, default 30)
+//   wait-fade-in NAME [S]   until NAME is the active scene and no load is running, while it may still
+//                           fade in under the cover (to look at how a scene opens; at most S, default 30)
 //   tap OBJ                 press and release on OBJ's centre
 //   press OBJ / release     hold the finger down on OBJ / lift it where it is
 //   move OBJ [S]            slide the finger to OBJ over S seconds (default 0.5)
@@ -71,6 +74,9 @@ struct ScriptHost {
     std::function<std::optional<Picture>()> picture;
     Rgba8 clearColour{0, 0, 0, 255};
     std::function<bool()> loading;  // a scene change is running
+    // The loader's cover lies over the screen and takes every touch (while
+    // a new scene fades in, say).
+    std::function<bool()> covered;
     std::function<bool()> restart;  // quit and start again; false when it cannot
     Input* input = nullptr;
 };

@@ -215,6 +215,53 @@ TEST_F(PlayScriptTest, FailingCheckGivesItsLine) {
     }
 }
 
+TEST_F(PlayScriptTest, WaitSceneWaitsUntilTheSceneTakesTouches) {
+    // The loader's cover lies over the scene for 45 frames: the scene is
+    // reached only when it has gone, so that a tap straight after reaches it.
+    ScriptHost h = host();
+    int frames = 0;
+    auto step = h.frame;
+    h.frame = [&] {
+        ++frames;
+        step();
+    };
+    h.covered = [&] { return frames < 45; };
+    ScriptResult r = PlayScript(h, dir.string()).run("wait-scene Fixture 5\ntap A\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(frames, 47) << "45 frames under the cover, then the tap's two";
+    EXPECT_EQ(counter("Canvas/A")->taps, 1);
+
+    // wait-fade-in does not wait for the cover: the opening can be watched.
+    frames = 0;
+    r = PlayScript(h, dir.string()).run("wait-fade-in Fixture 5\n");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(frames, 0);
+
+    // What a failure says, on one line: the scene waited for, the scene
+    // there, the time waited and what still stands in the way.
+    struct Case {
+        const char* script;
+        bool loading, covered;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait-scene Other\n", false, false, "scene \"Other\" not reached in 30 s: the active scene is \"Fixture\""},
+        {"wait-scene Fixture 0.5\n", false, true,
+         "scene \"Fixture\" not reached in 0.5 s: the active scene is \"Fixture\", the loader's cover still takes the touches"},
+        {"wait-scene Fixture 0.25\n", true, true,
+         "scene \"Fixture\" not reached in 0.25 s: the active scene is \"Fixture\", a load is running"},
+        {"wait-fade-in Other 0.5\n", false, true, "scene \"Other\" not reached in 0.5 s: the active scene is \"Fixture\""},
+    };
+    for (const Case& c : cases) {
+        ScriptHost stuck = host();
+        stuck.loading = [&c] { return c.loading; };
+        stuck.covered = [&c] { return c.covered; };
+        ScriptResult failed = PlayScript(stuck, dir.string()).run(c.script);
+        EXPECT_FALSE(failed.ok) << c.script;
+        EXPECT_EQ(failed.message, c.message) << c.script;
+    }
+}
+
 TEST_F(PlayScriptTest, FloatsAreStoredAsFloatsAndComparedClosely) {
     ScriptResult r = run("set-pref BGMVol 0.5\nexpect-pref BGMVol 0.5\nexpect-pref BGMVol 0.50001\n"
                          "set-pref Level 2\nset-pref Name a.b\nset-pref Dot 1.\n");
