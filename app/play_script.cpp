@@ -83,7 +83,7 @@ constexpr Arity kCommands[] = {
     {"key", 1, 1},           {"expect-scene", 1, 1}, {"expect-visible", 1, 1}, {"expect-hidden", 1, 1},
     {"expect-pref", 2, 2},   {"set-pref", 2, 2},    {"expect-log", 1, 1000}, {"shot", 1, 1},
     {"dump", 1, 1},          {"expect-covered", 0, 0}, {"expect-on-screen", 1, 1}, {"expect-apart", 2, 2},
-    {"restart", 0, 0},       {"expect-text", 2, 1000},
+    {"restart", 0, 0},       {"expect-text", 2, 1000}, {"include", 1, 2},     {"section", 1, 1},
     {"wait-fade-in", 1, 2},
 };
 
@@ -158,8 +158,9 @@ ScriptResult scriptOptionWords(const std::string& text, std::vector<std::string>
         ++n;
         if (!line.starts_with("#!") || (n == 1 && line.starts_with("#!/"))) continue;
         // "#!~ NAME OPTIONS" names one run of the script for the test runner,
-        // which passes those options on the command line.
-        if (line.starts_with("#!~")) continue;
+        // which passes those options on the command line; "#!> FILE" tells it
+        // which run this one follows.
+        if (line.starts_with("#!~") || line.starts_with("#!>")) continue;
         if (!splitWords(line.substr(2), out)) return {false, n, "unclosed quote in the options"};
     }
     return {};
@@ -170,19 +171,75 @@ PlayScript::PlayScript(ScriptHost host, std::string shotDir) : m_host(std::move(
 ScriptResult PlayScript::runFile(const std::string& path) {
     auto bytes = files::readText(path);
     if (!bytes) return {false, 0, "cannot read play script " + path};
-    return run(*bytes);
+    m_folders.push_back(std::filesystem::path(path).parent_path().string());
+    ScriptResult r = run(*bytes);
+    m_folders.pop_back();
+    return r;
 }
 
 ScriptResult PlayScript::run(const std::string& text) {
     std::vector<Command> cmds;
     ScriptResult parsed = parseScript(text, cmds);
     if (!parsed.ok) return parsed;
+    return runCommands(cmds);
+}
+
+ScriptResult PlayScript::runCommands(const std::vector<Command>& cmds) {
     for (const Command& c : cmds) {
         std::string error;
         // The caller reports the failure (the game logs it once, with its line).
         if (!exec(c, error)) return {false, c.line, error};
     }
     return {};
+}
+
+bool PlayScript::include(const Command& c, std::string& error) {
+    // The folders of the including scripts stand one a level: the first is
+    // the outermost script's (none when it was given as text).
+    if (static_cast<int>(m_folders.size()) > kMaxIncludeDepth) {
+        error = fmt::format("includes nest deeper than {} (does a script include itself?)", kMaxIncludeDepth);
+        return false;
+    }
+    std::filesystem::path path(c.args[0]);
+    if (path.is_relative() && !m_folders.empty() && !m_folders.back().empty())
+        path = std::filesystem::path(m_folders.back()) / path;
+    const std::string file = path.lexically_normal().string();
+    auto bytes = files::readText(file);
+    if (!bytes) {
+        error = "cannot read play script " + file;
+        return false;
+    }
+    std::vector<Command> all;
+    ScriptResult parsed = parseScript(*bytes, all);
+    if (!parsed.ok) {
+        error = fmt::format("{} line {}: {}", file, parsed.failedLine, parsed.message);
+        return false;
+    }
+    std::vector<Command> cmds;
+    if (c.args.size() < 2) {
+        cmds = std::move(all);
+    } else {
+        const std::string& name = c.args[1];
+        auto isSection = [](const Command& k) { return k.name == "section"; };
+        auto first = std::find_if(all.begin(), all.end(), [&](const Command& k) { return isSection(k) && k.args[0] == name; });
+        if (first == all.end()) {
+            error = "no section \"" + name + "\" in " + file;
+            return false;
+        }
+        if (std::any_of(first + 1, all.end(), [&](const Command& k) { return isSection(k) && k.args[0] == name; })) {
+            error = "section \"" + name + "\" stands twice in " + file;
+            return false;
+        }
+        cmds.assign(first + 1, std::find_if(first + 1, all.end(), isSection));
+    }
+    // Pictures belong to the included script's own runs.
+    std::erase_if(cmds, [](const Command& k) { return k.name == "shot" || k.name == "dump"; });
+    m_folders.push_back(path.parent_path().string());
+    ScriptResult r = runCommands(cmds);
+    m_folders.pop_back();
+    if (r.ok) return true;
+    error = fmt::format("{} line {}: {}", file, r.failedLine, r.message);
+    return false;
 }
 
 void PlayScript::frames(int n) {
@@ -489,6 +546,8 @@ bool PlayScript::exec(const Command& c, std::string& error) {
         error = fmt::format("\"{}\" {} overlaps \"{}\" {}", c.args[0], describe(a), c.args[1], describe(b));
         return false;
     }
+    if (c.name == "include") return include(c, error);
+    if (c.name == "section") return true;
     if (c.name == "restart") {
         if (m_host.restart && m_host.restart()) return true;
         error = "the game could not start again";

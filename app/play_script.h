@@ -28,6 +28,12 @@
 //   expect-apart OBJ OBJ    the two boxes do not overlap (neither covers the other)
 //   dump FILE               writes every loaded object tree as text (relative names go to the shot folder)
 //   restart                 quits the game and starts it again on the same data folder
+//   include FILE [SECTION]  runs another script's commands here: FILE is relative to this script's
+//                           folder; with SECTION, only its commands from the line "section SECTION"
+//                           to its next section line (or its end). Its checks all run; its shot and
+//                           dump lines are skipped (pictures belong to its own runs), and its "#!"
+//                           options are not read (the game already runs with this script's).
+//   section NAME            marks where a section starts for include; does nothing in a run
 //
 // Every number of seconds (S) is finite, from 0 to kMaxScriptSeconds; any
 // other is an error naming the line.
@@ -37,7 +43,9 @@
 // and options on the command line win over them. A first line "#!/..." is an
 // ordinary interpreter line and ignored. A byte-order mark at the start is ignored.
 // Lines "#!~ NAME OPTIONS" are for the test runner (one run of the script per
-// NAME, with those options on the command line); the game skips them.
+// NAME, with those options on the command line); a line "#!> FILE" tells the
+// test runner to run the script after FILE (relative to tests/play), on the
+// data folder FILE's run left, without clearing it. The game skips both.
 //
 // OBJ is a path of names from a root ("Canvas/StartBtn") or a bare name found
 // anywhere in the loaded scenes, first in tree order (active objects first).
@@ -95,6 +103,8 @@ struct ScriptResult {
 };
 
 constexpr float kMaxScriptSeconds = 3600.0f;
+// How deep includes may nest (a script that includes itself stops here).
+constexpr int kMaxIncludeDepth = 8;
 
 // Splits a script into commands; a line that does not parse is a failure.
 ScriptResult parseScript(const std::string& text, std::vector<Command>& out);
@@ -112,6 +122,8 @@ public:
     GameObject* resolve(const std::string& name) const;
 
 private:
+    ScriptResult runCommands(const std::vector<Command>& cmds);
+    bool include(const Command& c, std::string& error);
     bool exec(const Command& c, std::string& error);
     void frames(int n);
     bool pointerAt(const std::string& obj, Vec2& out, std::string& error);
@@ -120,6 +132,7 @@ private:
     std::string m_shotDir;
     bool m_pressed = false;
     Vec2 m_pointer;
+    std::vector<std::string> m_folders;  // the folder of each script running, innermost last
 };
 
 // The object trees of every loaded scene, one object a line.

@@ -7,9 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@ namespace fs = std::filesystem;
 struct Script {
     std::string file;
     std::vector<std::string> options;  // from its "#!" lines
+    bool follows = false;              // runs on the data folder the one before left
 };
 
 // The scripts below tests/play, or below its folder `only` when given.
@@ -31,36 +29,18 @@ std::vector<Script> scripts(const std::string& work, bool withShots, const std::
     if (!fs::is_directory(root)) return out;
     for (auto& e : fs::recursive_directory_iterator(root))
         if (e.path().extension() == ".play") files.push_back(e.path());
+    // In name order: a script that follows another ("#!>") sorts after it.
     std::sort(files.begin(), files.end());
     int n = 0;
     for (const fs::path& f : files) {
         Script s;
-        std::ifstream in(f);
-        std::ostringstream kept;
-        for (std::string line; std::getline(in, line);) {
-            // "#!~ NAME OPTIONS" lines are the test runner's variants: the run takes the script as it stands.
-            if (line.rfind("#!~", 0) == 0) continue;
-            if (line.rfind("#!", 0) == 0) {
-                std::istringstream words(line.substr(2));
-                for (std::string w; words >> w;) s.options.push_back(w);
-            }
-            std::istringstream first(line);
-            std::string word;
-            first >> word;
-            if (!withShots && word == "shot") continue;
-            kept << line << "\n";
-        }
         s.file = work + "/" + std::to_string(n++) + "-" + f.filename().string();
-        std::ofstream(s.file) << kept.str();
+        ScriptCopy copy = copyScript(f, s.file, withShots);
+        s.options = std::move(copy.options);
+        s.follows = copy.follows;
         out.push_back(std::move(s));
     }
     return out;
-}
-
-double gameSeconds(const std::string& output) {
-    static const std::regex re(R"(([0-9.]+) s of game time)");
-    std::smatch m;
-    return std::regex_search(output, m, re) ? std::stod(m[1]) : 0;
 }
 
 void playScripts(benchmark::State& state, bool withShots, const std::string& only = {}) {
@@ -77,8 +57,9 @@ void playScripts(benchmark::State& state, bool withShots, const std::string& onl
         for (const Script& s : set) {
             std::vector<std::string> args = {FAIRYLAND_GAME, "--headless", "--script", s.file};
             args.insert(args.end(), s.options.begin(), s.options.end());
-            args.insert(args.end(), {"--data-dir", work + "/data", "--fresh", "--picture-cache", work + "/pictures",
+            args.insert(args.end(), {"--data-dir", work + "/data", "--picture-cache", work + "/pictures",
                                      "--shot-dir", work + "/shots"});
+            if (!s.follows) args.push_back("--fresh");
             Run r = runProgram(args, work + "/out.txt");
             if (!r.ok) return false;
             simulated += gameSeconds(r.output);

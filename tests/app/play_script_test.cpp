@@ -292,6 +292,8 @@ TEST(ScriptOptions, TheHashBangLinesGiveTheWordsInOrder) {
         {"#! --scene \"Demo X\"\n", {"--scene", "Demo X"}},
         // Runs named for the test runner are not the game's options.
         {"#! --scene Demo_X\n#!~ zh --lang zh\n#!~ en --lang en\n", {"--scene", "Demo_X"}},
+        // Nor is the run a script follows.
+        {"#!> game/whole_game.play\n#! --lang en\n", {"--lang", "en"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words;
@@ -435,4 +437,72 @@ TEST_F(PlayScriptTest, ExpectOnScreenAndApartCompareScreenBoxes) {
     EXPECT_EQ(missing.message, "no object \"Nowhere\"");
     EXPECT_FALSE(run("expect-on-screen\n").ok);
     screen().reset();
+}
+
+TEST_F(PlayScriptTest, IncludeRunsAnotherScriptsStepsOrOneOfItsSections) {
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream((dir / name).string()) << text;
+        return (dir / name).string();
+    };
+    write("levels/level.play",
+          "#! --lang zh\nset-pref Before 1\nsection from-map\ntap A\nshot inner.png\ndump inner.txt\n"
+          "section later\ntap B\ntap B\n");
+    // A section runs to the next section line; the included shots are skipped,
+    // the including script's own are taken.
+    const std::string part = write("game/part.play", "include ../levels/level.play from-map\nshot outer.png\n");
+    ScriptResult r = PlayScript(host(), dir.string()).runFile(part);
+    ASSERT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
+    EXPECT_EQ(counter("Canvas/A")->taps, 1);
+    EXPECT_EQ(counter("Canvas/B")->taps, 0);
+    EXPECT_FALSE(prefs().has("Before"));
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "inner.txt"));
+
+    // The last section runs to the end; without a section, the whole script.
+    const std::string rest = write("game/rest.play", "include ../levels/level.play later\ninclude ../levels/level.play\n");
+    r = PlayScript(host(), dir.string()).runFile(rest);
+    ASSERT_TRUE(r.ok) << "line " << r.failedLine << ": " << r.message;
+    EXPECT_EQ(counter("Canvas/A")->taps, 2);
+    EXPECT_EQ(counter("Canvas/B")->taps, 4);
+    EXPECT_EQ(prefs().getInt("Before", 0), 1);
+    EXPECT_EQ(shots, 1);
+
+    // Includes nest, each relative to its own script's folder.
+    write("levels/more/inner.play", "tap B\n");
+    write("levels/outer.play", "include more/inner.play\n");
+    r = PlayScript(host(), dir.string()).runFile(write("nest.play", "include levels/outer.play\n"));
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(counter("Canvas/B")->taps, 5);
+}
+
+TEST_F(PlayScriptTest, IncludeFailuresNameTheIncludingLineAndTheIncludedOne) {
+    auto write_ = [&](const std::string& name, const std::string& text) { std::ofstream((dir / name).string()) << text; };
+    write_("checks.play", "section one\ntap A\nexpect-scene Map\nsection two\nwait 0.1\nsection two\n");
+    write_("broken.play", "tap A\njump B\n");
+    write_("loop.play", "include loop.play\n");
+    struct Case {
+        std::string script;
+        int line;
+        std::string message;
+    };
+    const std::string d = dir.string() + "/";
+    const Case cases[] = {
+        {"wait 0.1\ninclude missing.play\n", 2, "cannot read play script " + d + "missing.play"},
+        {"include checks.play three\n", 1, "no section \"three\" in " + d + "checks.play"},
+        {"include checks.play two\n", 1, "section \"two\" stands twice in " + d + "checks.play"},
+        {"\ninclude checks.play one\n", 2, d + "checks.play line 3: active scene is \"Fixture\", not \"Map\""},
+        {"include broken.play\n", 1, d + "broken.play line 2: unknown command \"jump\""},
+        {"include loop.play\n", 1, "includes nest deeper than 8"},
+        {"include\n", 1, "\"include\" takes 1 to 2 arguments"},
+        {"section\n", 1, "\"section\" takes 1 argument"},
+    };
+    for (const Case& c : cases) {
+        const std::string main = d + "main.play";
+        std::ofstream(main) << c.script;
+        ScriptResult r = PlayScript(host(), dir.string()).runFile(main);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.failedLine, c.line) << c.script;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << c.script << " gave: " << r.message;
+    }
 }
