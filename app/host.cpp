@@ -172,6 +172,9 @@ void Host::frame() {
         m_frameDrawn = true;
     } else {
         m_frameDrawn = false;
+        // Textures of the pictures freed in a frame nobody drew go now, not
+        // at the next picture taken (which may be scenes later).
+        if (m_renderer) m_renderer->releaseUnused();
     }
 }
 

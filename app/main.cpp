@@ -4,10 +4,12 @@
 #include "app/host.h"
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "engine/platform/memory.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    fl::returnLargeBlocksToTheSystem();
     fl::app::registerExtraOption({"publisher", "URL", "publisher web services, e.g. http://127.0.0.1:8080"});
     std::vector<std::string> args(argv + 1, argv + argc);
     fl::app::registerAdOptions();

@@ -51,6 +51,9 @@ public:
     // Makes and fills the picture's texture now, ahead of its first draw (a
     // loading screen does it for the next scene's pictures).
     virtual void prepare(const std::shared_ptr<const Picture>& picture) = 0;
+    // Frees the textures of pictures that are gone. Every frame drawn ends
+    // with it; a run that draws only some frames (headless) calls it between.
+    virtual void releaseUnused() = 0;
 
     virtual FrameStats frameStats() const = 0;
     virtual TextureStats textureStats() const = 0;

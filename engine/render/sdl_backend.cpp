@@ -256,6 +256,10 @@ void SdlBackend::prepare(const std::shared_ptr<const Picture>& picture) {
     if (textures_) textures_->textureFor(picture);
 }
 
+void SdlBackend::releaseUnused() {
+    if (textures_) textures_->releaseUnused();
+}
+
 Picture SdlBackend::readTarget(int width, int height) {
     Picture shot(width, height);
     if (shot.empty()) return shot;

@@ -15,6 +15,7 @@ class SdlBackend : public Renderer {
 public:
     void draw(const DrawList& list) override;
     void prepare(const std::shared_ptr<const Picture>& picture) override;
+    void releaseUnused() override;
     FrameStats frameStats() const override { return frame_; }
     TextureStats textureStats() const override;
 

@@ -124,6 +124,11 @@ std::vector<std::shared_ptr<const Picture>> collectPrefetchedSprites() {
 
 std::vector<std::string> missingSprites() { return {cache().askedMissing.begin(), cache().askedMissing.end()}; }
 
+std::size_t releaseUnusedSprites() {
+    // Main thread only: no other thread copies a cached sprite while it counts.
+    return std::erase_if(cache().loaded, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
+}
+
 void clearSpriteCache() {
     sprite_read::forget();
     cache().loaded.clear();

@@ -25,6 +25,12 @@ Sprite loadSprite(const std::string& path, float scale);
 // or the last clearSpriteCache(), in name order (a play-through fails on any).
 std::vector<std::string> missingSprites();
 
+// Forgets the loaded sprites whose pictures nothing outside the cache holds
+// any more (the scenes that showed them are gone): their pictures are freed,
+// and with them their textures; a later load reads them again (from the
+// picture cache folder when it has them). Returns how many went.
+std::size_t releaseUnusedSprites();
+
 // Forgets every loaded sprite and every reported miss (tests, asset reloads).
 // Sprites handed out keep their pictures.
 void clearSpriteCache();

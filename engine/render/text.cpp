@@ -16,10 +16,14 @@ namespace fl {
 namespace {
 
 constexpr std::size_t kCachedTexts = 256;
+// The pictures of texts no longer shown stay ready up to this many bytes (a
+// text on the screen keeps its own picture): a long game would otherwise
+// keep the texts of every scene it has passed through.
+constexpr std::size_t kCachedTextBytes = 4u << 20;
 
 struct TextCaches {
     LruCache<TextLayout> layouts{kCachedTexts};
-    LruCache<TextBlock> blocks{kCachedTexts};
+    LruCache<TextBlock> blocks{kCachedTexts, kCachedTextBytes};
 };
 
 TextCaches& caches() {
@@ -132,7 +136,9 @@ TextBlock renderText(std::string_view text, const TextStyle& style, float boxWid
     int box = boxOf(boxWidth);
     std::string key = blockKey(text, style, box);
     if (TextBlock* hit = caches().blocks.find(key)) return *hit;
-    return caches().blocks.put(key, computeBlock(text, style, box));
+    TextBlock block = computeBlock(text, style, box);
+    const std::size_t bytes = block.picture ? block.picture->bytes().size() : 0;
+    return caches().blocks.put(key, std::move(block), bytes);
 }
 
 void addText(DrawList& list, std::string_view text, const TextStyle& style, const RectF& box,

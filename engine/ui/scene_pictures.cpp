@@ -5,12 +5,14 @@
 #include "engine/platform/files.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/ui.h"
 
 #include <charconv>
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace fl::ui {
 namespace {
@@ -73,6 +75,13 @@ void remember(const std::string& scene, std::vector<SpriteRequest> sprites) {
     k[scene] = std::move(sprites);
 }
 
+// Set when a scene has been built: the next frame releases the pictures of
+// the scene it replaced.
+bool& releasePending() {
+    static bool pending = false;
+    return pending;
+}
+
 }  // namespace
 
 std::vector<SpriteRequest> scenePictures(const std::string& scene) {
@@ -87,9 +96,18 @@ void installScenePictures(Engine& engine) {
     Engine::SceneWatch watch;
     watch.loadStarted = [](const std::string& scene) { prefetchSprites(scenePictures(scene)); };
     watch.buildStarted = [](const std::string&) { beginSpriteRecording(); };
-    watch.buildEnded = [](const std::string& scene) { remember(scene, endSpriteRecording()); };
+    watch.buildEnded = [](const std::string& scene) {
+        remember(scene, endSpriteRecording());
+        releasePending() = true;
+    };
     engine.watchScenes(std::move(watch));
     engine.addSystem(Phase::EndOfFrame, "scene pictures", [] {
+        // The frame after a scene was built the scene before it has been
+        // freed: the pictures only it showed leave the sprite cache.
+        if (std::exchange(releasePending(), false)) {
+            const std::size_t released = releaseUnusedSprites();
+            if (released) log::debug("scene pictures: {} pictures no scene shows were released", released);
+        }
         if (prefetchesPending() == 0) return;
         Renderer* r = renderer();
         for (const auto& picture : collectPrefetchedSprites())

@@ -161,6 +161,21 @@ TEST_F(Text, RenderedTextsAreCachedByWhatChangesTheirPixels) {
         EXPECT_NE(other.picture, a.picture);
 }
 
+TEST_F(Text, TheTextsKeptReadyHoldAFewMegabytesAtMost) {
+    // Small texts stay ready however many are shown...
+    TextBlock first = renderText("Hello", style(), 200);
+    for (int i = 0; i < 40; ++i) renderText("Small " + std::to_string(i), style(), 200);
+    EXPECT_EQ(renderText("Hello", style(), 200).picture, first.picture);
+    // ...but a few big ones (each about 1.8 MB) push the oldest out.
+    TextBlock big = renderText("Big", style(200), 2000);
+    ASSERT_GT(big.picture->bytes().size(), 1u << 20);
+    for (int i = 0; i < 4; ++i) renderText("Big " + std::to_string(i), style(200), 2000);
+    EXPECT_NE(renderText("Big", style(200), 2000).picture, big.picture);
+    // The last one put always stays, however big.
+    TextBlock huge = renderText("Huge", style(600), 4000);
+    EXPECT_EQ(renderText("Huge", style(600), 4000).picture, huge.picture);
+}
+
 TEST_F(Text, AlignmentPlacesLinesInTheirBox) {
     struct Case { HAlign align; int leftInk, rightInk; } cases[] = {
         {HAlign::Left, 1, 0}, {HAlign::Right, 0, 1}, {HAlign::Center, 0, 0}};
