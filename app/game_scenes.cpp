@@ -9,6 +9,7 @@
 #include "levels/lv1/Lv1Scene.h"
 #include "levels/lv1_2/Lv1_2Scene.h"
 #include "levels/lv2/Lv2Scene.h"
+#include "levels/lv3/Lv3Scene.h"
 #include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
@@ -32,6 +33,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene("Lv1", buildLv1Scene);
     engine.registerScene("Lv1_part2", buildLv1Part2Scene);
     engine.registerScene("Lv2", buildLv2Scene);
+    engine.registerScene("Lv3", buildLv3Scene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
     registerParticleTemplates(engine);

@@ -8,6 +8,7 @@
 #include "interaction/info/GameObjectInfo.h"
 #include "interaction/touch/ItemSelectEffectBG.h"
 #include "runtime/ObjectLook.h"
+#include "shell/map/DecorationCatalogue.h"
 #include "ui/buttons/ButtonWithEvent.h"
 #include "ui/helpers/UiBuild.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -15,6 +16,20 @@
 #include <algorithm>
 
 namespace fl::kit {
+
+std::vector<StyleChoice> catalogueStyles(Landmark landmark, const std::string& group, const std::string& place) {
+    std::vector<StyleChoice> out;
+    const DecorationGroup* g = landmarkDecorations(landmark).group(group);
+    if (!g || g->places.empty()) return out;
+    const DecorationPlace* where = &g->places.front();
+    if (!place.empty()) {
+        auto it = std::find_if(g->places.begin(), g->places.end(), [&](const DecorationPlace& p) { return p.name == place; });
+        if (it == g->places.end()) return out;
+        where = &*it;
+    }
+    for (int i = 0; i < kItemsPerGroup; ++i) out.push_back({g->items[static_cast<std::size_t>(i)], where->spriteOf(i)});
+    return out;
+}
 
 ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                                   const std::vector<StyleChoice>& styles) {

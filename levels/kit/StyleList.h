@@ -27,6 +27,7 @@
 
 namespace fl {
 
+enum class Landmark;
 class ChangeDisplayManager;
 class GameObject;
 class ScrollViewWithDressUpBtn;
@@ -57,6 +58,11 @@ struct StyleList {
     GameObject* done = nullptr;
     std::vector<GameObject*> items;  // the tap targets Item_<style>, in list order
 };
+
+// A decoration group of the map's catalogue as a level's styles: its three
+// items, each with its picture in the named place ("front", "back", ...; the
+// group's first place when empty). Nothing for an unknown group or place.
+std::vector<StyleChoice> catalogueStyles(Landmark landmark, const std::string& group, const std::string& place = {});
 
 // The styles on the landmark: a node at `pos` of `size` in `parent` with its
 // look changer; every style fills the node and starts transparent.

@@ -3,11 +3,20 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/control.h"
 #include "engine/tween/move.h"
+#include "levels/kit/CutDriver.h"
 #include "sound/MyPlaySound.h"
 #include "ui/tweens/UIMoveAnim.h"
 #include "ui/tweens/UIMovePath.h"
 
 namespace fl {
+
+Lv1_2JuAnim* Lv1_2JuAnim::Attach(const kit::CutDriver& saw) {
+    auto* anim = saw.saw->addComponent<Lv1_2JuAnim>();
+    anim->uIMovePath = saw.path;
+    anim->uiMoveAnim = saw.sawing;
+    anim->display = saw.display;
+    return anim;
+}
 
 FL_REGISTER_COMPONENT(Lv1_2JuAnim) {
     t.op("AnimPlay", &Lv1_2JuAnim::AnimPlay);

@@ -11,6 +11,10 @@
 
 namespace fl {
 
+namespace kit {
+struct CutDriver;
+}
+
 class GameObject;
 class UIMoveAnim;
 class UIMovePath;
@@ -24,6 +28,9 @@ class Lv1_2JuAnim : public Component {
     Handle<UIMovePath> uIMovePath;  // moves the whole saw round the opening
     Handle<UIMoveAnim> uiMoveAnim;  // the blade's back-and-forth, on `display`
     Handle<GameObject> display;     // the saw picture inside the moving object
+
+    // A saw built by the level kit's cut driver, given its run round the opening.
+    static Lv1_2JuAnim* Attach(const kit::CutDriver& saw);
 
     void AnimPlay(GameObject* triggerGO);
     void AnimStop();

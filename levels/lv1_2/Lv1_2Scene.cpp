@@ -245,10 +245,7 @@ void buildLv1Part2Scene(Scene&) {
         parts.opening = house.cuts[i].hole;
         parts.report = step(finishes[i]);
         kit::CutDriver saw = kit::buildCutDriver(parts);
-        auto* anim = saw.saw->addComponent<Lv1_2JuAnim>();
-        anim->uIMovePath = saw.path;
-        anim->uiMoveAnim = saw.sawing;
-        anim->display = saw.display;
+        Lv1_2JuAnim::Attach(saw);
         saws.push_back(saw);
     }
     auto* juUIPack = juPack->addComponent<UIButtonChange>();
