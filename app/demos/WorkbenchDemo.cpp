@@ -81,7 +81,6 @@ class Workbench : public Component {
     static constexpr float kSewSeconds = 1.5f;
 
     Handle<ItemFlyInOut> jug;
-    Handle<UIInteractiveManager> jugDrag;
     Handle<DaoYeTi> pour;
     Handle<GameObject> cupMilk;
     Handle<JianDaoCtrl> scissors;
@@ -103,13 +102,9 @@ class Workbench : public Component {
         invoke("JugIn", 0.5f);
     }
 
+    // The jug flies in and follows the child's finger to the cup.
     void JugIn() {
         if (ItemFlyInOut* presenter = jug.get()) presenter->Play();
-        invoke("JugReady", ItemFlyInOut::kMoveSeconds);
-    }
-    // Flown in: the jug waits for the child to take it to the cup.
-    void JugReady() {
-        if (UIInteractiveManager* drag = jugDrag.get()) drag->Play();
     }
     // The stream reaches the mug: the milk rises while the jug pours.
     void PourStarted() {
@@ -199,7 +194,6 @@ private:
 
 FL_REGISTER_COMPONENT(Workbench) {
     t.op("JugIn", &Workbench::JugIn);
-    t.op("JugReady", &Workbench::JugReady);
     t.op("PourStarted", &Workbench::PourStarted);
     t.op("Poured", &Workbench::Poured);
     t.op("Cut", &Workbench::Cut);
@@ -254,20 +248,19 @@ Slot traySlot(const std::string& name, GameObject* tray, float x) {
 // Takes the tool to `target` (within `reach` world units) with the finger: a
 // press on the tool picks it up; on the target `action` goes out and, `wait`
 // seconds after the glide onto it, the tool goes home to its slot. Let go
-// short of the target, a tool with a home is back in its slot at once (one
-// without stays where it was dropped) and waits for the next press.
-UIInteractiveManager* dragToTarget(GameObject* tool, GameObject* target, float reach, MyMessage action, float wait,
-                                   bool home = true) {
+// short of the target, the tool is back in its slot at once and waits for
+// the next press.
+UIInteractiveManager* dragToTarget(GameObject* tool, GameObject* target, float reach, MyMessage action, float wait) {
     auto* sequence = tool->addComponent<UIInteractiveManager>();
     auto* carry = step<FollowMouse>("Carry", tool);
     carry->followStartType = FollowStartType::ClickStart;
     carry->NotCancel = true;
-    carry->positionResetWhenUntouch = home;
+    carry->positionResetWhenUntouch = true;
     carry->targetPosGO = target;
     carry->targetDistance = reach;
     carry->actionMessage = std::move(action);
     carry->actionWaitTime = wait;
-    if (home) step<UIPosReset>("Home", tool);
+    step<UIPosReset>("Home", tool);
     return sequence;
 }
 
@@ -336,10 +329,6 @@ FL_DEMO_SCENE("Demo_Workbench") {
     fly->outPos = build::node("JugOut", canvas, {-1150, 420}, {10, 10});
     fly->mainItemSlot = jugSlot;
     fly->mainItem = jugObject;
-    // The presenter takes the jug on from the stand-by place: no home of its own.
-    UIInteractiveManager* jugDrag =
-        dragToTarget(jugSlot, pourSpot, 2.6f, MyMessage(presenter, "StandBy"), 0, false);
-    jugDrag->AutoPlayFirst = false;
 
     // The sheet of paper and its dotted line.
     GameObject* paper = build::node("Paper", canvas, {90, 120}, {420, 180});
@@ -474,7 +463,6 @@ FL_DEMO_SCENE("Demo_Workbench") {
 
     GameObject* jugTick = build::picture("JugTick", cup, "common/tick", {80, 60}, {90, 90});
     bench->jug = fly;
-    bench->jugDrag = jugDrag;
     bench->pour = pour;
     bench->cupMilk = cupMilk;
     bench->scissors = cut;

@@ -71,14 +71,20 @@ void FollowMouse::SetEnable(bool value) {
         }
         return;
     }
-    if (auto* press = dynamic_cast<PointerDown*>(m_pressSource.get())) press->trigger.removeListener(m_pressListener);
-    m_pressSource.reset();
-    m_pressListener = 0;
+    stopListening();
     stopDragging();
     inAction = false;
     invoke("StopTriggerSoundInvoke", kSoundStopDelay);
     look::setTouchable(moved, false);
 }
+
+void FollowMouse::stopListening() {
+    if (auto* press = dynamic_cast<PointerDown*>(m_pressSource.get())) press->trigger.removeListener(m_pressListener);
+    m_pressSource.reset();
+    m_pressListener = 0;
+}
+
+void FollowMouse::onDestroy() { stopListening(); }
 
 void FollowMouse::NextStep() {
     if (IsCurrentStep()) UIInteractiveItem::NextStep();

@@ -107,6 +107,8 @@ class FollowMouse : public UIInteractiveItem {
     // Moves the sequence on, once: nothing when it has already gone on.
     void NextStep() override;
     void update() override;
+    // A follower taken off its tool stops listening to the tool's presses.
+    void onDestroy() override;
 
     // Sends cancelMessage, nothing else.
     void Cancel();
@@ -123,6 +125,7 @@ class FollowMouse : public UIInteractiveItem {
 
 private:
     void startDragging();
+    void stopListening();
     void stopDragging();
     void released(GameObject* moved);
     void reachTest(GameObject* moved);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/move.h"
 #include "engine/tween/rotate.h"
+#include "interaction/drag/FollowMouse.h"
 #include "interaction/touch/GuideInfo.h"
 #include "runtime/touch/PointerDown.h"
 #include "sound/MyPlaySound.h"
@@ -26,7 +27,6 @@ FL_REGISTER_COMPONENT(ItemFlyInOut) {
 namespace {
 constexpr const char* kInSound = "物品入场";
 constexpr const char* kOutSound = "物品离场";
-constexpr const char* kFollowerType = "FollowMouse";
 }  // namespace
 
 void ItemFlyInOut::start() {
@@ -155,12 +155,15 @@ ListenerId ItemFlyInOut::listenForPress(std::function<void()> fn) {
     return press->trigger.addListener(std::move(fn));
 }
 
-// Once the presenter listens no more, a press listener it added goes again.
+// Once the presenter listens no more (and the tool follows the finger no
+// more), a press listener it added goes again.
 void ItemFlyInOut::stopListening(ListenerId& id) {
     PointerDown* press = m_press.get();
     if (press && id != 0) press->trigger.removeListener(id);
     id = 0;
-    if (press && m_addedPress && m_clickListener == 0 && m_guideListener == 0) {
+    GameObject* tool = mainItem.get();
+    const bool following = tool && tool->getComponent<FollowMouse>();
+    if (press && m_addedPress && m_clickListener == 0 && m_guideListener == 0 && !following) {
         Engine::instance().destroy(press);
         m_press.reset();
         m_addedPress = false;
@@ -168,21 +171,35 @@ void ItemFlyInOut::stopListening(ListenerId& id) {
 }
 
 // ---- The tool's drag to its stand-by place is the drag core's
-// finger-following step (FollowMouse: start on a press, never cancelled,
-// back to its place when let go, shaking while it waits; its target the
-// stand-by place, its action message "StandBy" to this component). That
-// component is not in the game yet, so until it is the presenter waits for
-// "StandBy" from whoever drops the tool there. Removing works by its name
-// already.
+// finger-following step: it starts on a press on the tool, is never
+// cancelled, puts the tool back in its slot when let go and shakes it while
+// it waits; dropped near the stand-by place it sends "StandBy" here. The
+// follower's press listener is the presenter's to remove when the tool no
+// longer waits for a press.
 
 void ItemFlyInOut::attachFollower() {
-    if (!mainItem.get()) return;
-    log::warn("ItemFlyInOut \"{}\": the tool cannot follow the finger yet; it waits for \"StandBy\"", name());
+    GameObject* tool = mainItem.get();
+    if (!tool) return;
+    const bool hadPress = tool->getComponent<PointerDown>() != nullptr;
+    auto* follower = tool->getOrAddComponent<FollowMouse>();
+    follower->InteractiveItem = tool;
+    follower->targetPosGO = standByPos;
+    follower->followStartType = FollowStartType::ClickStart;
+    follower->NotCancel = true;
+    follower->positionResetWhenUntouch = true;
+    follower->ShakeWhenWait = true;
+    follower->actionMessage = MyMessage(&gameObject(), "StandBy", "ItemFlyInOut");
+    follower->Init();
+    follower->Play();
+    if (!hadPress) {
+        m_press = tool->getComponent<PointerDown>();
+        m_addedPress = m_press.get() != nullptr;
+    }
 }
 
 void ItemFlyInOut::removeFollower() {
     if (GameObject* tool = mainItem.get())
-        if (Component* follower = tool->getComponentByName(kFollowerType)) Engine::instance().destroy(follower);
+        if (auto* follower = tool->getComponent<FollowMouse>()) Engine::instance().destroy(follower);
 }
 
 void ItemFlyInOut::remapAfterClone(const CloneMap& map) {

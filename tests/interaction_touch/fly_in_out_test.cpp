@@ -2,6 +2,7 @@
 // with its sounds and messages; pressed into use; the guide's arrow.
 #include "touch_fixture.h"
 
+#include "interaction/drag/FollowMouse.h"
 #include "interaction/motion/ItemFlyInOut.h"
 #include "runtime/touch/PointerDown.h"
 
@@ -91,6 +92,48 @@ TEST_F(FlyInOutTest, TheToolFliesInIsUsedAndFliesOut) {
     EXPECT_FALSE(blocks(panel()));
 }
 
+TEST_F(FlyInOutTest, TheToolFollowsTheFingerToItsStandByPlace) {
+    makePresenter();
+    presenter->Play();
+    run(0.5625f);
+    const Vec2 home = onScreen(tool);
+
+    // Taken a little way and let go, it goes back into its slot.
+    press(home);
+    slide(home, home + Vec2{120, 40}, 6);
+    EXPECT_NEAR(onScreen(tool).x, home.x + 120, 1.0f) << "on the finger";
+    EXPECT_NEAR(onScreen(tool).y, home.y + 40, 1.0f);
+    release(home + Vec2{120, 40});
+    expectNear(tool->transform().localPosition(), {}, "back in its slot");
+    run(1.0f);
+    expectNear(slotAt(), at("in"), "still waiting where it flew in");
+    EXPECT_TRUE(touchJournal().empty());
+
+    // Taken near its stand-by place, it stands by and is used by itself.
+    press(onScreen(tool));
+    const Vec2 from = onScreen(tool), to = onScreen(spots["standBy"]);
+    int frames = 0;
+    while (tool->getComponent<FollowMouse>() && frames < 30) moveTo(Vec2::lerp(from, to, ++frames / 20.0f));
+    ASSERT_EQ(tool->getComponent<FollowMouse>(), nullptr) << "close enough, it follows the finger no more";
+    EXPECT_LT(frames, 20) << "before the finger is on the spot";
+    run(0.4375f);
+    expectNear(slotAt(), at("standBy"), "standing by", 0.1f);
+    expectNear(tool->transform().position(), at("standBy"), "the tool glided into its slot", 0.1f);
+    release(to);
+    run(0.625f);
+    expectNear(slotAt(), at("use"), "at the place of use");
+    EXPECT_EQ(touchJournal(), (Journal{"tool.Play"}));
+    EXPECT_EQ(tool->getComponent<PointerDown>(), nullptr) << "the press listener the follower brought has gone";
+
+    // Pressed and moved now, the tool stays where it is used.
+    const Vec2 used = onScreen(tool);
+    press(used);
+    slide(used, used + Vec2{150, 0}, 6);
+    release(used + Vec2{150, 0});
+    expectNear(slotAt(), at("use"), "in use");
+    expectNear(tool->transform().localPosition(), {}, "not dragged");
+}
+
 TEST_F(FlyInOutTest, WithoutAutoPlayAPressOnTheToolPutsItToUse) {
     makePresenter([](ItemFlyInOut& p) {
         p.ItemAutoPlay = false;
@@ -155,7 +198,7 @@ TEST_F(FlyInOutTest, TheGuidesArrowIsTakenAwayByTheNextPressOnTheTool) {
     presenter->GuideShow();
     auto* press = tool->getComponent<PointerDown>();
     ASSERT_NE(press, nullptr);
-    EXPECT_EQ(press->trigger.listenerCount(), 1u);
+    EXPECT_EQ(press->trigger.listenerCount(), 2u) << "the finger-following and the guide";
     presenter->StandBy();
     EXPECT_EQ(press->trigger.listenerCount(), 2u) << "the guide and the use both wait for the press";
     run(0.5625f);
