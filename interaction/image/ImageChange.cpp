@@ -91,11 +91,6 @@ void ImageChange::rebuildCheckPoints() {
     checkPointsCount = static_cast<int>(checkPoints.size());
 }
 
-void ImageChange::recount() {
-    m_done = 0;
-    for (const Point& p : checkPoints) m_done += doneByte(GetPixel(p.x, p.y).a);
-}
-
 void ImageChange::fitToSource() {
     if (originTexture && (originTexture->width() != width || originTexture->height() != height)) {
         log::warn("{}: the map is {}x{} but its picture is {}x{}; the picture's size is used", name(), width, height,
@@ -120,6 +115,7 @@ void ImageChange::Init() {
     }
     apply(m.bounds());
     m_done = 0;
+    m_paintedSinceChange.clear();
     completion = 0;
     isFinish = false;
 }
@@ -162,10 +158,21 @@ void ImageChange::DisplayOriginColor(Vec3 pos, GameObject*, bool checkFinish) {
         std::uint8_t* d = dst + (static_cast<std::size_t>(row) * w + x0) * 4;
         const std::uint8_t* s = src ? src + (static_cast<std::size_t>(row) * w + x0) * 4 : nullptr;
         const int n = x1 - x0 + 1;
+        const bool sinceChange = m_paintedSinceChange.size() == static_cast<std::size_t>(w) * h;
         for (int i = 0; i < n; ++i) {
             const std::uint8_t sa = s ? s[i * 4 + 3] : 0;
             const std::uint8_t na = Hide2Display ? sa : eraseByte;
-            if (visibleByte(sa)) m_done += static_cast<int>(doneByte(na)) - static_cast<int>(doneByte(d[i * 4 + 3]));
+            if (!visibleByte(sa)) continue;
+            if (!sinceChange) {
+                m_done += static_cast<int>(doneByte(na)) - static_cast<int>(doneByte(d[i * 4 + 3]));
+                continue;
+            }
+            // A pixel of the new picture is done once it has been painted.
+            const std::size_t at = static_cast<std::size_t>(row) * w + x0 + i;
+            if (!m_paintedSinceChange[at] && doneByte(na)) {
+                m_paintedSinceChange[at] = true;
+                ++m_done;
+            }
         }
         if (s) {
             std::memcpy(d, s, static_cast<std::size_t>(n) * 4);
@@ -216,6 +223,7 @@ void ImageChange::DisplayOriginColor() {
     }
     apply(m.bounds());
     m_done = checkPointsCount;
+    m_paintedSinceChange.clear();  // the map shows this picture whole
     completion = 1;
 }
 
@@ -233,7 +241,8 @@ void ImageChange::ChangeImage(ui::Image* newImage) {
     completion = 0;
     isFinish = false;
     rebuildCheckPoints();
-    recount();
+    m_done = 0;
+    if (map) m_paintedSinceChange.assign(static_cast<std::size_t>(map->width()) * map->height(), false);
 }
 
 int ImageChange::ToPixel(float length) const { return static_cast<int>(std::lround(pixelScale * length)); }

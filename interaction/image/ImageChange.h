@@ -71,6 +71,8 @@ class ImageChange : public Component {
     void Connect();
     void Disconnect();
     // The finished look becomes that image's picture; the shown map stays.
+    // The new picture starts with nothing done: only what is painted from now
+    // on counts, whatever the map showed before.
     void ChangeImage(ui::Image* image);
 
     virtual void Init();
@@ -109,13 +111,15 @@ protected:
     // A finished look of another size than width x height sets the size (with a warning).
     void fitToSource();
     void rebuildCheckPoints();
-    void recount();
     bool visibleByte(std::uint8_t a) const;  // alpha > zeroValue
     bool clearByte(std::uint8_t a) const;    // alpha < zeroValue
     bool doneByte(std::uint8_t a) const { return Hide2Display ? visibleByte(a) : clearByte(a); }
     static std::uint8_t toByte(float alpha);
     int m_lastCount = 0;
     int m_done = 0;
+    // After ChangeImage, the map pixels painted since (the map still shows
+    // the picture before); empty while the map itself tells what is done.
+    std::vector<bool> m_paintedSinceChange;
     ListenerId m_connection = 0;
     Handle<TriggerActivation> m_connectedTo;
 };

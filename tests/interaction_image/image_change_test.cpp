@@ -191,6 +191,21 @@ TEST_F(ImageTest, PaintingEditsOneMapInPlaceAndReInitReusesIt) {
     EXPECT_LT(change->GetPixel(200, 150).a, 13) << "hidden again";
 }
 
+TEST_F(ImageTest, AnErasedPictureChangedForAnotherCountsOnlyWhatIsErasedAfter) {
+    make(20, 10, false, 3, {200, 100, 50, 255});
+    ui::Image* next = nullptr;
+    build([&] {
+        next = element("Next", root, {0, -300}, {20, 10})->getComponent<ui::Image>();
+        next->setSprite(Sprite::whole(std::make_shared<Picture>(20, 10, Rgba8{10, 200, 90, 255}), 100));
+    });
+    change->DisplayOriginColor();  // the first one all wiped away
+    change->ChangeImage(next);
+    EXPECT_EQ(change->doneCount(), 0);
+    paint(10, 5);
+    EXPECT_GT(change->doneCount(), 0);
+    EXPECT_LT(change->doneCount(), change->checkPointsCount);
+}
+
 TEST_F(ImageTest, TouchesOfTheTriggerAreaPaintOnceConnected) {
     make(200, 100, true, 10);
     auto* area = pictureObject->addComponent<TriggerActivation>();

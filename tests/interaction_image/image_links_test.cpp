@@ -248,6 +248,33 @@ TEST_F(ChoiceTest, APickedDecorationChoosesThePictureByNameAndFinishesAPartlyDon
     EXPECT_EQ(change->originTexture.get(), rose->sprite.picture.get());
 }
 
+// The picture before shows whole under the next one; the next counts as
+// done only as far as it is painted itself, in either kind of picture.
+TEST_F(ChoiceTest, TheNextPictureIsDoneOnlyWhenItIsPaintedItself) {
+    area()->Activation(worldOf(5, 5), nullptr);
+    run(1.25f);
+    choice->ChangeImage(token("Tulip"));
+    ASSERT_EQ(ear->done, 1) << "the rose is finished";
+    ASSERT_TRUE(shownEverywhere(*change));
+    EXPECT_EQ(change->doneCount(), 0) << "nothing of the tulip is painted yet";
+
+    area()->Activation(worldOf(5, 5), nullptr);
+    run(1.25f);
+    EXPECT_EQ(ear->done, 1) << "one touch does not finish the tulip";
+    EXPECT_FALSE(change->isFinish);
+    EXPECT_GT(change->completion, 0.0f);
+    EXPECT_LT(change->completion, 0.85f);
+    const int once = change->doneCount();
+    area()->Activation(worldOf(5, 5), nullptr);
+    EXPECT_EQ(change->doneCount(), once) << "the same place painted again counts once";
+
+    for (int y = 0; y < 10; y += 2)
+        for (int x = 0; x < 20; x += 2) area()->Activation(worldOf(x, y), nullptr);
+    run(1.25f);
+    EXPECT_TRUE(change->isFinish) << "painted all over, the tulip is done";
+    EXPECT_EQ(ear->done, 2);
+}
+
 TEST_F(ChoiceTest, ThePicturesFinishNoticeComesBackAsTheCompleteMessage) {
     for (int y = 0; y < 10; y += 2)
         for (int x = 0; x < 20; x += 2) area()->Activation(worldOf(x, y), nullptr);
