@@ -33,7 +33,7 @@ void ChangeDisplayManager::ChangeDisplay(GameObject* go, bool ShowParticle) {
     std::unordered_set<const ChangeDisplayManager*> seen;
     bool particle = ShowParticle;
     for (ChangeDisplayManager* m = this; m && seen.insert(m).second; m = m->Association.get()) {
-        m->changeOne(info ? &info->valueName : nullptr, particle);
+        m->changeOne(info ? &info->valueName : nullptr, particle, true);
         particle = false;
     }
 }
@@ -41,11 +41,11 @@ void ChangeDisplayManager::ChangeDisplay(GameObject* go, bool ShowParticle) {
 void ChangeDisplayManager::ShowLook(const std::string& valueName) {
     std::unordered_set<const ChangeDisplayManager*> seen;
     for (ChangeDisplayManager* m = this; m && seen.insert(m).second; m = m->Association.get())
-        m->changeOne(&valueName, false);
+        m->changeOne(&valueName, false, false);
 }
 
-void ChangeDisplayManager::changeOne(const std::string* valueName, bool showParticle) {
-    changeDisplayEvent.invoke();
+void ChangeDisplayManager::changeOne(const std::string* valueName, bool showParticle, bool report) {
+    if (report) changeDisplayEvent.invoke();
     GameObject* looks = content ? content.get() : &gameObject();
     if (valueName && looks) {
         for (GameObject* child : looks->children()) look::setAlpha(child, child->name() == *valueName ? 1.0f : 0.0f);

@@ -26,13 +26,15 @@ class ChangeDisplayManager : public Component {
     void start() override;
     void ChangeDisplay(GameObject* go);
     void ChangeDisplay(GameObject* go, bool ShowParticle);
-    // Shows the look of that name only (the same step without a touching object).
+    // Shows the look of that name along the chain, without sparkles and
+    // without changeDisplayEvent: a look put back (a stored choice, say) is
+    // not a choice the child has just made.
     void ShowLook(const std::string& valueName);
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    void changeOne(const std::string* valueName, bool showParticle);
+    void changeOne(const std::string* valueName, bool showParticle, bool report);
 };
 
 }  // namespace fl

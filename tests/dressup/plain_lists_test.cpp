@@ -124,6 +124,35 @@ TEST_F(PlainListsTest, APickedStyleShowsOnTheHouseAndBringsTheDoneButtonOnce) {
     EXPECT_EQ(finished(), 1);
 }
 
+// A look put back on the house before the list is shown (the stored style)
+// is no choice: the done button waits for the child's own pick.
+TEST_F(PlainListsTest, ALookPutBackBringsNoDoneButton) {
+    fl::GameObject* list = nullptr;
+    fl::GameObject* styles = nullptr;
+    fl::GameObject* done = nullptr;
+    build([&] {
+        fl::GameObject* c = canvas();
+        styles = element("StyleParent", c, {-300, 0}, {600, 600});
+        element("Round", styles, {}, {600, 600});
+        element("Arched", styles, {}, {600, 600});
+        styles->addComponent<fl::ChangeDisplayManager>();
+        list = element("StyleList", c, {760, 0}, {360, 820});
+        list->addComponent<fl::ViewItemDisplay>();
+        done = element("Done", list, {0, -380}, {160, 160});
+        done->addComponent<fl::ViewItemDisplay>();
+        auto* s = list->addComponent<fl::ScrollViewWithDressUpBtn>();
+        s->triggerGameObject = fl::Handle(styles);
+        s->finishBtn = fl::Handle(done);
+    });
+    frame();
+    styles->getComponent<fl::ChangeDisplayManager>()->ShowLook("Arched");
+    engine.sendMessage(list, "Play");
+    run(1);
+    EXPECT_FLOAT_EQ(alphaOf(styles->child(1)), 1);
+    EXPECT_FALSE(done->getComponent<fl::ViewItemDisplay>()->isShowing());
+    EXPECT_FALSE(list->getComponent<fl::ScrollViewWithDressUpBtn>()->btnShow);
+}
+
 // The list stops listening when it is gone; the house still changes its look.
 TEST_F(PlainListsTest, AStyleListThatIsGoneNoLongerHearsTheHouse) {
     fl::GameObject* list = nullptr;

@@ -87,6 +87,25 @@ struct DragOutTest : GameTest, Finger<DragOutTest> {
         return found;
     }
     float lookAlpha(const std::string& name) const { return alphaOf(model->find(name)); }
+    // Shutters that change along with the model (their looks "Plain" and
+    // "Star"); every change either of them reports counts in `changes`.
+    GameObject* shutters = nullptr;
+    int changes = 0;
+    ChangeDisplayManager* shuttersAlong() {
+        build([&] {
+            shutters = element("Shutters", root, {400, 400}, {200, 100});
+            element("Plain", shutters, {}, {200, 100});
+            element("Star", shutters, {}, {200, 100});
+            shutters->addComponent<ChangeDisplayManager>();
+        });
+        frame();
+        auto* main = model->getComponent<ChangeDisplayManager>();
+        auto* along = shutters->getComponent<ChangeDisplayManager>();
+        main->Association = along;
+        main->changeDisplayEvent.addListener([&] { ++changes; });
+        along->changeDisplayEvent.addListener([&] { ++changes; });
+        return along;
+    }
 };
 
 TEST_F(DragOutTest, ASidewaysPullMakesACopyThatFollowsTheFingerAndLocksTheListsScrolling) {
@@ -183,21 +202,8 @@ TEST_F(DragOutTest, ClearGroupTakesAwayTheCopiesOfThatGroupOnly) {
 }
 
 TEST_F(DragOutTest, AssociatedLooksChangeAlongAndAChainThatComesBackStops) {
-    GameObject* shutters = nullptr;
-    build([&] {
-        shutters = element("Shutters", root, {400, 400}, {200, 100});
-        element("Plain", shutters, {}, {200, 100});
-        element("Star", shutters, {}, {200, 100});
-        shutters->addComponent<ChangeDisplayManager>();
-    });
-    frame();
     auto* main = model->getComponent<ChangeDisplayManager>();
-    auto* along = shutters->getComponent<ChangeDisplayManager>();
-    main->Association = along;
-    along->Association = main;  // a loop: must still end
-    int changes = 0;
-    main->changeDisplayEvent.addListener([&] { ++changes; });
-    along->changeDisplayEvent.addListener([&] { ++changes; });
+    shuttersAlong()->Association = main;  // a loop: must still end
     GameObject* token = GameObject::createUI("Token", root);
     token->addComponent<GameObjectInfo>()->valueName = "Star";
     main->ChangeDisplay(token);
@@ -205,6 +211,22 @@ TEST_F(DragOutTest, AssociatedLooksChangeAlongAndAChainThatComesBackStops) {
     EXPECT_FLOAT_EQ(alphaOf(shutters->find("Star")), 1.0f);
     EXPECT_FLOAT_EQ(alphaOf(shutters->find("Plain")), 0.0f);
     EXPECT_EQ(soundCount("换装小件"), 1) << "only the first of the chain sparkles and sounds";
+}
+
+TEST_F(DragOutTest, ALookPutBackChangesTheChainButReportsNoChoice) {
+    shuttersAlong();
+    auto* main = model->getComponent<ChangeDisplayManager>();
+    main->ShowLook("Star");
+    EXPECT_FLOAT_EQ(alphaOf(shutters->find("Star")), 1.0f);
+    EXPECT_FLOAT_EQ(alphaOf(shutters->find("Plain")), 0.0f);
+    EXPECT_EQ(changes, 0) << "nobody chose it just now";
+    EXPECT_EQ(soundCount("换装小件"), 0);
+
+    GameObject* token = GameObject::createUI("Token", root);
+    token->addComponent<GameObjectInfo>()->valueName = "Plain";
+    main->ChangeDisplay(token);
+    EXPECT_EQ(changes, 2) << "a choice is reported along the chain";
+    EXPECT_FLOAT_EQ(alphaOf(shutters->find("Plain")), 1.0f);
 }
 
 }  // namespace
