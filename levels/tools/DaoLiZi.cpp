@@ -37,7 +37,11 @@ void DaoLiZi::Thin() {
         MyUGUI::Fade(inside, 1 - AlphaChange, std::max(0.0f, pourTotalTime - 1.0f));
 }
 
-void DaoLiZi::Finish() { finMsg.SendMessage(); }
+// The pour is over: the stream stops (the grains in the air fall on).
+void DaoLiZi::Finish() {
+    if (ParticleSystem* p = OutsideParticle.get()) p->stop();
+    finMsg.SendMessage();
+}
 
 void DaoLiZi::remapAfterClone(const CloneMap& map) {
     InsideIdleImage = map.remap(InsideIdleImage);

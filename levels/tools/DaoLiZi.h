@@ -3,7 +3,7 @@
 // particle stream instead of a filled image. Play plays soundName, starts the
 // particles and turns the inside from idle to tilted (0.5 s); 0.5 s later the
 // tilted inside thins by AlphaChange over pourTotalTime - 1 s. It never sends
-// a start message; finMsg goes out when Finish is called.
+// a start message; Finish stops the stream and sends finMsg.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "runtime/MyMessage.h"

@@ -173,8 +173,13 @@ TEST_F(ToolsTest, PowderStreamsFromParticlesAndEndsOnlyWhenFinished) {
     until(5);
     EXPECT_EQ(heard("level.Started"), 0);
     EXPECT_EQ(heard("level.Done"), 0);
+    auto* stream = dust->getComponent<ParticleSystem>();
+    EXPECT_TRUE(stream->isPlaying()) << "pouring until it is finished";
     bag->Finish();
     EXPECT_EQ(heard("level.Done"), 1);
+    EXPECT_FALSE(stream->isPlaying()) << "a finished pour streams no more";
+    until(5 + stream->startLifetime.max + 0.5f);
+    EXPECT_FALSE(stream->isAlive()) << "the last grains have fallen";
 }
 
 struct PiecesCase {
