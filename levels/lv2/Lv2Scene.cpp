@@ -48,7 +48,8 @@
 //               YaoShuiUI        tap → Logic."YaoShuiGameStart"
 //               YaoShuiNewUI     drag onto the cap → Logic."YaoShuiUseStart"
 //     Slot3 / NieZiUI            the tweezers' turn: shows the bugs and the jar; the tick
-//             NieZiRest / NieZiHand   press and carry: bug → jar (4) → Logic."NieZiGameOver"
+//             NieZiRest / NieZiHand   press and carry: bug → jar (4) → Logic."NieZiGameOver";
+//                                     HeldBug shows the bug held (HeldBugLook)
 //     Slot4 / ChanZiUI           shovel: rub the soil → Logic."ChanZiValueAdd"
 //   Class2View                   the pattern choice (hidden): Btn_Dots, Btn_Stripes, Btn_Stars,
 //     BrushSlot / Brush          the brush painting the chosen layer
@@ -80,6 +81,7 @@
 #include "levels/kit/Steps.h"
 #include "levels/kit/recipes/Recipes.h"
 #include "levels/lv1/Lv1JingLing1Ctrl.h"
+#include "levels/lv2/HeldBugLook.h"
 #include "levels/lv2/HuaWenReveal.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -334,6 +336,9 @@ void buildLv2Scene(Scene&) {
     }
     GameObject* held = still(build::picture("HeldBug", hand, "lv2/bug_ladybird", {0, -6}, {48, 36}));
     hand->addComponent<ItemCarryHand>()->DisplayGoods = held;
+    auto* heldLook = hand->addComponent<HeldBugLook>();
+    heldLook->held = held->getComponent<ui::Image>();
+    heldLook->jar = jarInv;
     auto* carrying = bugGame->addComponent<ItemDrag2InventoryType2>();
     carrying->StartInvs = bugs;
     carrying->EndInvs = {Handle<GameObject>(jar)};

@@ -4,6 +4,8 @@
 #include "engine/core/scene.h"
 #include "engine/input/screen.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/ui/image.h"
+#include "interaction/carry/ItemInventory.h"
 #include "levels/lv2/Lv2Scene.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "runtime/MyMessage.h"
@@ -66,6 +68,56 @@ TEST_F(Lv2SceneTest, ThreeIngredientsDraggedIntoThePotBrewThePotion) {
     drag("Berry", "In3");
     run(3.0f);
     EXPECT_EQ(steps("YaoShuiGameOver"), 1);
+}
+
+// The tweezers hold the bug they picked, and the jar shows the bugs in the
+// order they came; a bug given back to the cap leaves the jar as it was.
+TEST_F(Lv2SceneTest, TheTweezersHoldTheBugPickedAndTheJarShowsItAfter) {
+    // The spirit's talk first: it ends with the tool strip.
+    run(8.0f);
+    tap(engine.find("Canvas_Main/PlotStart/nextBtn", true));
+    run(2.5f);
+    tap(engine.find("Canvas_Main/PlotStart/nextBtn", true));
+    run(4.0f);
+    ASSERT_EQ(steps("ShowUI"), 1);
+    on<UIInteractiveManager>("NieZiUI")->Play();
+    run(1.5f);
+    const auto pictureOf = [&](GameObject* o) { return o->getComponent<ui::Image>()->sprite.picture; };
+    GameObject* held = find("HeldBug");
+    const auto bodyOf = [&](const char* bug) { return pictureOf(find(bug)->find("Body")); };
+    ASSERT_NE(bodyOf("Bug3"), bodyOf("Bug2")) << "the caterpillar is not the ladybird";
+    ASSERT_NE(bodyOf("Bug4"), bodyOf("Bug1")) << "the ant is not the beetle";
+
+    // Each bug in turn, at a finger's pace: to the bug, hold, to the jar, hold.
+    Vec2 at = screenCenter(find("Grip"));
+    press(at);
+    const auto carry = [&](const char* bug, bool intoJar) {
+        const Vec2 b = screenCenter(find(bug));
+        slide(at, b, 36);
+        run(0.3f);
+        EXPECT_EQ(pictureOf(held), bodyOf(bug)) << "the tweezers show " << bug;
+        at = b;
+        if (!intoJar) return;
+        const Vec2 j = screenCenter(find("Jar"));
+        slide(at, j, 36);
+        run(0.3f);
+        at = j;
+    };
+    carry("Bug4", true);
+    EXPECT_EQ(on<ItemInventory>("Jar")->itemCount, 1) << "in the jar";
+    EXPECT_EQ(pictureOf(find("JarBug1")), bodyOf("Bug4")) << "the first bug in the jar is the ant";
+    carry("Bug1", false);
+    release(at);  // the beetle goes back onto the cap
+    run(0.3f);
+    EXPECT_EQ(on<ItemInventory>("Jar")->itemCount, 1);
+    EXPECT_EQ(pictureOf(find("JarBug2")), bodyOf("Bug2")) << "nothing new in the jar";
+
+    at = screenCenter(find("Grip"));
+    press(at);
+    carry("Bug3", true);
+    EXPECT_EQ(on<ItemInventory>("Jar")->itemCount, 2);
+    EXPECT_EQ(pictureOf(find("JarBug2")), bodyOf("Bug3")) << "then the caterpillar";
+    release(at);
 }
 
 }  // namespace fltest
