@@ -21,6 +21,7 @@
 #include "localization/AppLanguage.h"
 #include "shell/start/StartSceneTemplate.h"
 #include "shell/scenes/GameScenes.h"
+#include "shell/screen/TallScreenShift.h"
 #include "sound/MusicBtnScript.h"
 #include "ui/results/TitleDisplay.h"
 #include "ui/tweens/UILoopRotateAnim.h"
@@ -48,6 +49,10 @@ constexpr std::array<SpiritPlace, 5> kSpirits{{
     {{590, -330}, 1.0f, 7},
     {{-230, -440}, 0.75f, 10},
 }};
+
+// How far into the room above and below the stage a portrait window's
+// title and spirits move (see TallScreenShift).
+constexpr float kPortraitSpread = 0.5f;
 
 GameObject* spirit(int number, GameObject* group, const SpiritPlace& place) {
     GameObject* s = build::node("Spirit" + std::to_string(number), group, place.pos, {180, 220});
@@ -82,6 +87,10 @@ void buildStartScene(Scene&) {
     GameObject* spirits = build::stretched("group_spirits", detail);
     for (std::size_t i = 0; i < kSpirits.size(); ++i) spirit(static_cast<int>(i) + 1, spirits, kSpirits[i]);
     auto* detailView = detail->addComponent<ViewDisplay>();
+    // In a portrait window the spirits and their flowers stand further down
+    // the meadow, and the title (below) rises into the sky.
+    flowers->addComponent<TallScreenShift>()->share = -kPortraitSpread;
+    spirits->addComponent<TallScreenShift>()->share = -kPortraitSpread;
 
     // ---- The title, drawn in from the left by a travelling star
     GameObject* titleNode = build::node("Title", canvas, {0, 285}, {1000, 320});
@@ -99,6 +108,7 @@ void buildStartScene(Scene&) {
     title->title = logoImage;
     title->effect = wand;
     title->movePos = wandEnd;
+    titleNode->addComponent<TallScreenShift>()->share = kPortraitSpread;
 
     // ---- Buttons
     GameObject* startBtn = build::picture("StartBtn", canvas, "start/btn_start", {0, -175}, {300, 300});

@@ -6,10 +6,12 @@
 #include "shell/screen/BangScreenView.h"
 #include "shell/screen/LiuHaiSuoJin.h"
 #include "shell/screen/LongScreen.h"
+#include "shell/screen/TallScreenShift.h"
 #include "shell/screen/UIMargin.h"
 #include "shell/screen/UIScaleWithScreen.h"
 
 #include "tests/support/game_test.h"
+#include "ui/helpers/UiBuild.h"
 
 #include <memory>
 
@@ -318,4 +320,53 @@ TEST_F(ScreenShapeTest, UIScaleWithScreen2CoversTheCanvasKeepingThePicturesShape
         engine.destroy(root);
         frame();
     }
+}
+
+TEST_F(ScreenShapeTest, APortraitWindowSpreadsTheMarkedElementsIntoTheRoomAboveAndBelowTheStage) {
+    // The game's canvas: a portrait window shows the 1440-unit middle fitted to
+    // its width, so a 1080 x 1920 window's canvas is 1440 x 2560 units: 740
+    // units of room above the stage and as much below.
+    struct Case {
+        int w, h;
+        float room;
+    };
+    const Case cases[] = {{1080, 1920, 740}, {1080, 2400, 1060}, {1920, 1080, 0}, {1280, 960, 0}, {2520, 1080, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        screen().setSize(c.w, c.h);
+        GameObject *canvas = nullptr, *title = nullptr, *group = nullptr, *still = nullptr, *far = nullptr;
+        make([&] {
+            canvas = build::rootCanvas("Canvas", 0);
+            title = build::node("Title", canvas, {0, 285}, {1000, 320});
+            title->addComponent<TallScreenShift>()->share = 0.5f;
+            group = build::stretched("Group", canvas);
+            build::node("Spirit", group, {-590, -330}, {180, 220});
+            group->addComponent<TallScreenShift>()->share = -0.5f;
+            still = build::node("Still", canvas, {0, -175}, {300, 300});
+            still->addComponent<TallScreenShift>();
+            far = build::node("Far", canvas, {0, 0}, {100, 100});
+            far->addComponent<TallScreenShift>()->share = 3;  // no further than the room
+        });
+        expectNear(title->transform().anchoredPosition(), {0, 285 + c.room / 2});
+        expectNear(group->transform().anchoredPosition(), {0, -c.room / 2});
+        expectNear(still->transform().anchoredPosition(), {0, -175});
+        expectNear(far->transform().anchoredPosition(), {0, c.room});
+        engine.destroy(canvas);
+        frame();
+    }
+    // A window turned from portrait to landscape takes the elements home again.
+    screen().setSize(1080, 1920);
+    GameObject* title = nullptr;
+    make([&] {
+        GameObject* canvas = build::rootCanvas("Canvas", 0);
+        title = build::node("Title", canvas, {0, 285}, {1000, 320});
+        title->addComponent<TallScreenShift>()->share = 0.5f;
+    });
+    expectNear(title->transform().anchoredPosition(), {0, 655});
+    screen().setSize(1920, 1080);
+    frame(2);
+    expectNear(title->transform().anchoredPosition(), {0, 285});
+    screen().setSize(1080, 1920);
+    frame(2);
+    expectNear(title->transform().anchoredPosition(), {0, 655});
 }
