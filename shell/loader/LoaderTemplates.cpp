@@ -99,6 +99,7 @@ GameObject* buildLoader(GameObject* parent, const Layout& L) {
 
     auto* loader = root->addComponent<MySceneLoader>();
     loader->UseSceneForLoadingScreen = false;
+    loader->LeaveSceneBehindLoadingScreen = true;
     loader->LoadingScreen = screenRoot;
     loader->FadeImage = fadeImage;
     loader->BuildScreens = [L](MySceneLoader& l) { buildScreens(l, L); };

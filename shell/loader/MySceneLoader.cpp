@@ -206,6 +206,9 @@ Co MySceneLoader::LoadSequence(Target target) {
         e.loadScene(LoadingSceneName);
     } else if (GameObject* ls = LoadingScreen.get()) {
         ls->setActive(true);
+        const bool loadable = target.name.empty() ? target.buildIndex >= 0 && target.buildIndex < e.sceneCount()
+                                                  : e.hasScene(target.name);
+        if (LeaveSceneBehindLoadingScreen && loadable && e.hasScene(LoadingSceneName)) e.loadScene(LoadingSceneName);
     }
 
     if (FadeInLoadingScreen) {

@@ -35,6 +35,12 @@ class MySceneLoader : public Component {
     bool VRMode = false;               // kept for the fields' sake: fades always use FadeImage
     bool UseSceneForLoadingScreen = true;
     std::string LoadingSceneName = "Loading";
+    // With LoadingScreen shown (no loading scene), the scene being left also
+    // gives way to the light scene LoadingSceneName once the screen is
+    // covered, so that its pictures are freed before the next scene's are
+    // read: a change of scene holds one scene in memory, not two. Not when
+    // the target cannot be loaded (the scene left stays, as it was).
+    bool LeaveSceneBehindLoadingScreen = false;
     bool FadeInLoadingScreen = true;
     bool FadeOutLoadingScreen = true;
     float FadeSeconds = 1;

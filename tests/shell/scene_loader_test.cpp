@@ -96,6 +96,31 @@ TEST_F(LoaderTest, LoadCoversShowsTheGenericScreenAndFadesTheNewSceneIn) {
     EXPECT_FLOAT_EQ(l->Progress, 1.0f);
 }
 
+TEST_F(LoaderTest, BehindTheLoadingScreenTheSceneLeftGivesWayBeforeTheNextIsRead) {
+    // The game's loader leaves the scene behind its loading screen; a loader
+    // told not to keeps it there until the new one takes its place.
+    for (bool leave : {true, false}) {
+        SCOPED_TRACE(leave ? "leaving" : "keeping");
+        engine.loadScene("Start");
+        settle();
+        seconds(1.2f);
+        EXPECT_TRUE(loader()->LeaveSceneBehindLoadingScreen) << "the templates' loaders leave it";
+        loader()->LeaveSceneBehindLoadingScreen = leave;
+        MySceneLoader::LoadScene("Map");
+        seconds(0.9f);
+        EXPECT_EQ(engine.activeScene()->name(), "Start") << "still showing while the cover comes";
+        seconds(0.2f);
+        ASSERT_TRUE(loader()->Loading);
+        EXPECT_TRUE(loader()->LoadingScreen->activeSelf());
+        EXPECT_EQ(engine.activeScene()->name(), leave ? "Loading" : "Start");
+        EXPECT_EQ(engine.findByName("StartRoot") != nullptr, !leave);
+        settle();
+        EXPECT_EQ(engine.activeScene()->name(), "Map");
+        EXPECT_NE(engine.findByName("MapRoot"), nullptr);
+        loader()->LeaveSceneBehindLoadingScreen = true;
+    }
+}
+
 TEST_F(LoaderTest, LoadsRunOnRealTimeWhileTheGameIsFrozen) {
     seconds(1.2f);
     Time::setTimeScale(0.0001f);
