@@ -19,6 +19,7 @@
 #include "tests/support/finger.h"
 #include "tests/support/game_test.h"
 #include "tests/support/prefs_folder.h"
+#include "tests/support/waiting_tool.h"
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/views/ViewItemDisplay.h"
@@ -46,15 +47,6 @@ struct Lv2Rig : GameTest, Finger<Lv2Rig> {
     Lv4YaoShuiGameCtrl* potion = nullptr;
     GameObject* door = nullptr;
 
-    // A sequence that waits for the level (one long step).
-    static UIInteractiveManager* waitingTool(const std::string& name, GameObject* parent) {
-        GameObject* tool = element(name, parent, {0, 0}, {100, 100});
-        auto* seq = tool->addComponent<UIInteractiveManager>();
-        seq->AutoPlayFirst = false;
-        kit::step<DelayOneTime>("s1", tool)->delayTime = 9999;
-        kit::step<DelayOneTime>("s2", tool)->delayTime = 9999;
-        return seq;
-    }
     static ViewItemDisplay* hiddenView(GameObject* o) {
         auto* v = o->addComponent<ViewItemDisplay>();
         v->HideAtStart = true;
