@@ -10,6 +10,7 @@
 #include "levels/lv1_2/Lv1_2Scene.h"
 #include "levels/lv2/Lv2Scene.h"
 #include "levels/lv3/Lv3Scene.h"
+#include "levels/lv4/Lv4Scene.h"
 #include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
 #include "shell/scenes/GameScenes.h"
@@ -34,6 +35,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene("Lv1_part2", buildLv1Part2Scene);
     engine.registerScene("Lv2", buildLv2Scene);
     engine.registerScene("Lv3", buildLv3Scene);
+    engine.registerScene("Lv4", buildLv4Scene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();
     registerParticleTemplates(engine);

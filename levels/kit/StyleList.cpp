@@ -45,6 +45,22 @@ ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, V
     return changer;
 }
 
+GameObject* styleCard(GameObject* parent, const StyleChoice& style, Vec2 pos, const StyleListLook& look,
+                      MyMessage click) {
+    GameObject* card = build::picture("Slot_" + style.name, parent, look.card, pos, look.cardSize);
+    GameObject* item = build::node("Item_" + style.name, card, {}, look.cardSize);
+    build::image(item, "ui/white", Color{1, 1, 1, 0});
+    item->addComponent<ui::Button>();
+    item->addComponent<GameObjectInfo>()->valueName = style.name;
+    click.value = Value(Handle<GameObject>(item));
+    item->addComponent<ButtonWithEvent>()->clickMsg = click;
+    item->addComponent<ItemSelectEffectBtn>();
+    GameObject* icon = build::picture("Icon", item, style.sprite, {}, look.cardSize * look.iconScale);
+    icon->getComponent<ui::Image>()->preserveAspect = true;
+    look::setTouchable(icon, false);
+    return item;
+}
+
 StyleList buildStyleList(const std::string& name, GameObject* parent, Vec2 pos, ChangeDisplayManager* target,
                          const std::vector<StyleChoice>& styles, const MyMessage& finMsg, const StyleListLook& look) {
     StyleList out;
@@ -59,21 +75,9 @@ StyleList buildStyleList(const std::string& name, GameObject* parent, Vec2 pos, 
     const float column = count * look.cardSize.y + std::max(0.0f, count - 1) * look.spacing;
     float y = column / 2 - look.cardSize.y / 2;
     for (const StyleChoice& s : styles) {
-        // The card; on it the tap target (the whole card), which holds the
-        // icon. The glow of the picked item goes behind the tap target.
-        GameObject* card = build::picture("Slot_" + s.name, content, look.card, {0, y}, look.cardSize);
-        GameObject* item = build::node("Item_" + s.name, card, {}, look.cardSize);
-        build::image(item, "ui/white", Color{1, 1, 1, 0});
-        item->addComponent<ui::Button>();
-        item->addComponent<GameObjectInfo>()->valueName = s.name;
-        auto* click = item->addComponent<ButtonWithEvent>();
-        click->clickMsg = MyMessage(target ? &target->gameObject() : nullptr, "ChangeDisplay", "ChangeDisplayManager",
-                                    Value(Handle<GameObject>(item)));
-        item->addComponent<ItemSelectEffectBtn>();
-        GameObject* icon = build::picture("Icon", item, s.sprite, {}, look.cardSize * look.iconScale);
-        icon->getComponent<ui::Image>()->preserveAspect = true;
-        look::setTouchable(icon, false);
-        out.items.push_back(item);
+        out.items.push_back(styleCard(content, s, {0, y}, look,
+                                      MyMessage(target ? &target->gameObject() : nullptr, "ChangeDisplay",
+                                                "ChangeDisplayManager")));
         y -= look.cardSize.y + look.spacing;
     }
 

@@ -69,6 +69,13 @@ std::vector<StyleChoice> catalogueStyles(Landmark landmark, const std::string& g
 ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                                   const std::vector<StyleChoice>& styles);
 
+// One card of a list: the card picture at `pos` in `parent`, on it the tap
+// target "Item_<style>" (the whole card; its GameObjectInfo names the style)
+// holding the style's icon, with the glow of the picked item behind it. A
+// tap sends `click` with the tap target as its value.
+GameObject* styleCard(GameObject* parent, const StyleChoice& style, Vec2 pos, const StyleListLook& look,
+                      MyMessage click);
+
 // The list of `styles` for the look changer `target`, hidden until played.
 StyleList buildStyleList(const std::string& name, GameObject* parent, Vec2 pos, ChangeDisplayManager* target,
                          const std::vector<StyleChoice>& styles, const MyMessage& finMsg, const StyleListLook& look);

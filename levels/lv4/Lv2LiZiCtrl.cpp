@@ -86,7 +86,9 @@ bool Lv2LiZiCtrl::once(const char* action) {
 }
 
 void Lv2LiZiCtrl::start() {
-    for (const Handle<GameObject>* o : {&xuXian1, &xuXian2, &jiaZi})
+    // The door's dotted line is drawn on the nut from the start (the shell
+    // covers it until it opens); the shell's line and the frame come later.
+    for (const Handle<GameObject>* o : {&xuXian1, &jiaZi})
         if (GameObject* g = o->get()) look::setAlpha(g, 0);
     if (ViewItemDisplay* button = finishBtn.get())
         button->gameObject().getOrAddComponent<PointerDown>()->trigger.addListener(
