@@ -68,8 +68,15 @@ void dust(const Handle<ParticleSystem>& system) {
     if (ParticleManager* fx = ParticleManager::Instance()) fx->Play(ps);
 }
 
+// A burst at `at` (the bigger one for a finished part of the house) and the
+// small-success sound.
 void cheer(GameObject* at, bool big) {
-    if (ParticleManager* fx = ParticleManager::Instance(); fx && at) big ? (void)fx->Success(at) : (void)fx->SmallSuccess(at);
+    if (ParticleManager* fx = ParticleManager::Instance(); fx && at) {
+        if (big)
+            fx->Success(at);
+        else
+            fx->SmallSuccess(at);
+    }
     MyPlaySound::SmallSuccess();
 }
 
@@ -234,8 +241,9 @@ void Lv2LiZiCtrl::ShowJiaZi() {
 void Lv2LiZiCtrl::ChangeShaFa(GameObject* shaFaGO) {
     // Done is pressed: the choice is made.
     if (m_finished || !shaFaGO) return;
-    if (ChangeDisplayManager* seats = chagneDisplayManager.get()) seats->ChangeDisplay(shaFaGO);
-    log::info("{}{}", kSeatLog, kit::ActiveStyleName(chagneDisplayManager ? &chagneDisplayManager.get()->gameObject() : nullptr));
+    ChangeDisplayManager* seats = chagneDisplayManager.get();
+    if (seats) seats->ChangeDisplay(shaFaGO);
+    log::info("{}{}", kSeatLog, kit::ActiveStyleName(seats ? &seats->gameObject() : nullptr));
     ShowFinishBtn();
 }
 

@@ -73,6 +73,7 @@
 #include "levels/tools/JiaZiGameCtrl.h"
 #include "runtime/ObjectLook.h"
 #include "runtime/steps/UIInteractiveManager.h"
+#include "shell/map/DecorationCatalogue.h"
 #include "shell/map/ScaleController.h"
 #include "ui/dialogue/PlotDialogueDisplayCreater.h"
 #include "ui/helpers/UiBuild.h"
@@ -115,11 +116,13 @@ constexpr Vec2 kSawSize{150, 82};
 constexpr Vec2 kCloseUpSize{900, 700};
 constexpr Color kSawdust = Color::hex(0xC98B4E);
 
-const std::vector<kit::StyleChoice> kSeats = {
-    {"ZuoDian_Red", "lv4/ZuoDian_Red"},
-    {"ZuoDian_Leaf", "lv4/ZuoDian_Leaf"},
-    {"ZuoDian_Cloud", "lv4/ZuoDian_Cloud"},
-};
+// The cushions as the map's catalogue names them, each drawn for the level
+// in the chestnut's own box ("lv4/<name>", its card "lv4/icon_<name>").
+std::vector<kit::StyleChoice> seats() {
+    std::vector<kit::StyleChoice> out = kit::catalogueStyles(Landmark::LiZi, "ZuoDian");
+    for (kit::StyleChoice& c : out) c.sprite = "lv4/" + c.name;
+    return out;
+}
 
 GameObject* layer(const std::string& name, GameObject* parent, const std::string& sprite) {
     return still(build::picture(name, parent, sprite, {}, kChestnutSize));
@@ -224,7 +227,8 @@ void buildLv4Scene(Scene&) {
     GameObject* shellLine = layer("XuXian1", display, "lv4/dotted_shell");
     GameObject* frame = hidden(layer("JiaZi", display, "lv4/frame_on_house"));
     layer("Porch", frame, "lv4/porch");
-    ChangeDisplayManager* cushions = kit::buildStyles("ZuoDian", display, kSeatPos, kSeatSize, kSeats);
+    const std::vector<kit::StyleChoice> cushionStyles = seats();
+    ChangeDisplayManager* cushions = kit::buildStyles("ZuoDian", display, kSeatPos, kSeatSize, cushionStyles);
 
     GameObject* ring = build::node("GouRing", display, kHookLoop, {10, 10});
     GameObject* gouSlot = build::node("GouSlot", display, kHookLoop - kHookCatch, {10, 10});
@@ -333,8 +337,8 @@ void buildLv4Scene(Scene&) {
     card.card = "dressup/card";
     card.cardSize = {230, 184};
     card.iconScale = 0.85f;
-    for (std::size_t k = 0; k < kSeats.size(); ++k) {
-        const kit::StyleChoice icon{kSeats[k].name, "lv4/icon_" + kSeats[k].name};
+    for (std::size_t k = 0; k < cushionStyles.size(); ++k) {
+        const kit::StyleChoice icon{cushionStyles[k].name, "lv4/icon_" + cushionStyles[k].name};
         kit::styleCard(group, icon, {0, 250.0f - 210.0f * static_cast<float>(k)}, card,
                        MyMessage(liZiObject, "ChangeShaFa", "Lv2LiZiCtrl"));
     }
