@@ -42,6 +42,7 @@
 #include "dressup/lists/DressUpBtnClick.h"
 #include "dressup/lists/DressClassManagers.h"
 #include "dressup/lists/DressListTemplates.h"
+#include "dressup/lists/DressUpEntries.h"
 #include "dressup/lists/SampleScrollView2.h"
 #include "dressup/typed/DressModelManager.h"
 #include "dressup/typed/DressUpEvent.h"
@@ -349,12 +350,7 @@ GameObject* houseItem(GameObject* house, const std::string& type, const Decorati
         GameObject* p = build::picture(place.name, entry, place.spriteOf(index), place.offset * scale, place.size * scale);
         p->getComponent<ui::Image>()->raycastTarget = false;
     }
-    auto* record = entry->addComponent<DressUpDataItem>();
-    record->typeName = type;
-    record->itemName = name;
-    record->dressUpLayer = DressUpLayer::Entity;
-    entry->addComponent<DressUpEntityCtrl>()->modelManager = Handle<DressUpSystemCreate2>(dresser);
-    dresser->entityDataList.emplace_back(record);
+    AddDressUpEntity(entry, dresser, type, name);
     return entry;
 }
 
@@ -369,12 +365,7 @@ GameObject* itemButton(const std::string& name, const std::string& type, const s
     const float k = std::min(150.0f / size.x, 150.0f / size.y);
     pic->transform().setSizeDelta(size * k);
     pic->getComponent<ui::Image>()->raycastTarget = false;
-    auto* record = b->addComponent<DressUpDataItem>();
-    record->typeName = type;
-    record->itemName = name;
-    record->dressUpLayer = DressUpLayer::Class2;
-    b->addComponent<DressUpClass2BtnClick>()->modelManager = Handle<DressUpSystemCreate2>(dresser);
-    dresser->class2DataList.emplace_back(record);
+    AddDressUpItemButton(b, dresser, type, name);
     return b;
 }
 
@@ -396,11 +387,7 @@ void houseStage(GameObject* stage) {
     }
     // The railings may also be left off.
     GameObject* noRailing = build::stretched("LanGan_None", house);
-    auto* none = noRailing->addComponent<DressUpDataItem>();
-    none->typeName = "langan";
-    none->itemName = "Clear";
-    noRailing->addComponent<DressUpEntityCtrl>()->modelManager = Handle<DressUpSystemCreate2>(dresser);
-    dresser->entityDataList.emplace_back(none);
+    AddDressUpEntity(noRailing, dresser, "langan", "Clear");
     // The defaults: straight railings, yellow, the bell; everything else starts hidden.
     for (const auto& h : dresser->entityDataList) {
         const std::string& item = h->itemName;

@@ -91,7 +91,7 @@ void DressUpSystemCreate2::start() {
             log::warn("FinishBtn is null");
         }
         // Every type starts at its default, before stored choices are read.
-        ShowDisplay();
+        if (showDefaultsAtStart) ShowDisplay();
     }
     if (autoLoad) LoadData();
 }

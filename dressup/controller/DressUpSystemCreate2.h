@@ -11,7 +11,9 @@
 //
 // At start each type shows its default: the first of its entries in
 // `entityDataList` that the scene left active (else its first entry). A type
-// the child never chose is saved as that default, never as nothing.
+// the child never chose is saved as that default, never as nothing. A scene
+// whose pieces appear only as the child picks them (the bamboo house) turns
+// `showDefaultsAtStart` off: its pieces stay as the scene built them.
 //
 // A zoom is any object answering "ToZoom" and "ToNormal" (the map's
 // ScaleController does); without one the target simply stays as it is.
@@ -60,6 +62,7 @@ class DressUpSystemCreate2 : public Component {
     std::vector<std::string> saveTypes;  // empty: every type
     std::vector<std::string> loadTypes;  // empty: every type
     bool autoLoad = false;
+    bool showDefaultsAtStart = true;
     std::vector<Handle<DressUpDataItem>> class1DataList;
     std::vector<Handle<DressUpDataItem>> class2DataList;
     std::vector<Handle<DressUpDataItem>> entityDataList;

@@ -29,6 +29,7 @@
 #include "engine/ui/image.h"
 #include "effects/ParticleManager.h"
 #include "shell/map/DecorationCatalogue.h"
+#include "shell/map/LandmarkBuild.h"
 #include "shell/map/MapItemCtrl.h"
 #include "shell/map/MapLiZiDisplay.h"
 #include "shell/map/MapMoGuDisplay.h"
@@ -77,53 +78,6 @@ constexpr Vec2 kLockedSize{200, 120};
 // The locked house's own pad sits 42 units below the picture's middle.
 constexpr float kLockedPadOffset = 42;
 constexpr float kPadDrop = 100;
-
-// A landmark with its decoration groups: the groups are drawn behind or in
-// front of the base as the catalogue says, each place of a group is a group
-// object of its own whose children are the group's items (item 0 showing
-// until the stored choice says otherwise).
-struct LandmarkTree {
-    GameObject* root = nullptr;
-    // Per catalogue group, its group objects in place order.
-    std::vector<std::vector<GameObject*>> groups;
-};
-
-LandmarkTree landmark(const std::string& name, GameObject* parent, const LandmarkDecorations& deco, Vec2 pos) {
-    LandmarkTree tree;
-    tree.root = build::node(name, parent, pos, deco.baseSize);
-    tree.root->addComponent<ui::CanvasGroup>()->alpha = 0;  // until the map shows it
-
-    struct Slot {
-        std::size_t group, place;
-        const DecorationPlace* where;
-    };
-    std::vector<Slot> slots;
-    tree.groups.resize(deco.groups.size());
-    for (std::size_t g = 0; g < deco.groups.size(); ++g)
-        for (std::size_t p = 0; p < deco.groups[g].places.size(); ++p) slots.push_back({g, p, &deco.groups[g].places[p]});
-    std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
-        if (a.where->behindBase != b.where->behindBase) return a.where->behindBase;
-        return a.where->layer < b.where->layer;
-    });
-
-    auto groupObject = [&](const Slot& s) {
-        const DecorationGroup& group = deco.groups[s.group];
-        GameObject* pack = build::node(group.name + "_" + s.where->name, tree.root, s.where->offset, s.where->size);
-        for (int item = 0; item < kItemsPerGroup; ++item) {
-            GameObject* child = build::stretched(group.items[static_cast<std::size_t>(item)], pack);
-            build::image(child, s.where->spriteOf(item))->raycastTarget = false;
-            child->setActive(item == 0);
-        }
-        tree.groups[s.group].resize(group.places.size());
-        tree.groups[s.group][s.place] = pack;
-    };
-    for (const Slot& s : slots)
-        if (s.where->behindBase) groupObject(s);
-    build::image(build::stretched("Base", tree.root), deco.baseSprite);  // takes the taps of the whole house
-    for (const Slot& s : slots)
-        if (!s.where->behindBase) groupObject(s);
-    return tree;
-}
 
 // An enter badge: hidden until the map shows its landmark, then it pops up.
 GameObject* enterBadge(const std::string& name, GameObject* parent, const Plot& plot, Vec2 baseSize) {
@@ -188,33 +142,14 @@ void buildMapScene(Scene&) {
     zhuZiBack->getComponent<ui::Image>()->raycastTarget = false;
     zhuZiBack->addComponent<ui::CanvasGroup>()->alpha = 0;
 
-    std::array<LandmarkTree, kLandmarkCount> trees;
+    std::array<MapLandmarkDisplay*, kLandmarkCount> displays{};
     for (std::size_t i = 0; i < kPlots.size(); ++i)
-        trees[i] = landmark(kPlots[i].name, plots, landmarkDecorations(kPlots[i].landmark), kPlots[i].point);
-
-    auto* xiGua = trees[0].root->addComponent<MapXiGuaDisplay>();
-    xiGua->menChuangPack = trees[0].groups[0][0];
-    xiGua->yanTongPack = trees[0].groups[1][0];
-
-    auto* moGu = trees[1].root->addComponent<MapMoGuDisplay>();
-    moGu->huaWenPack = trees[1].groups[0][0];
-
-    auto* nanGua = trees[2].root->addComponent<MapNanGuaDisplay>();
-    nanGua->cheJiaPack = trees[2].groups[0][0];
-    nanGua->cheJiaPack2 = trees[2].groups[0][1];
-    nanGua->menChuangPack = trees[2].groups[1][0];
-    nanGua->cheLunPack = trees[2].groups[2][0];
-    nanGua->cheLunPack2 = trees[2].groups[2][1];
-
-    auto* liZi = trees[3].root->addComponent<MapLiZiDisplay>();
-    liZi->zuoDianPack = trees[3].groups[0][0];
-
-    auto* zhuZi = trees[4].root->addComponent<MapZhuZiDisplay>();
-    zhuZi->lanGanPack = trees[4].groups[0][0];
-    zhuZi->lanGanPack2 = trees[4].groups[0][1];
-    zhuZi->lanGanPack3 = trees[4].groups[0][2];
-    for (GameObject* g : trees[4].groups[1]) zhuZi->yanSePackArray.emplace_back(g);
-    for (GameObject* g : trees[4].groups[2]) zhuZi->zhuangShiPackArray.emplace_back(g);
+        displays[i] = buildLandmark(kPlots[i].landmark, kPlots[i].name, plots, kPlots[i].point);
+    auto* xiGua = static_cast<MapXiGuaDisplay*>(displays[0]);
+    auto* moGu = static_cast<MapMoGuDisplay*>(displays[1]);
+    auto* nanGua = static_cast<MapNanGuaDisplay*>(displays[2]);
+    auto* liZi = static_cast<MapLiZiDisplay*>(displays[3]);
+    auto* zhuZi = static_cast<MapZhuZiDisplay*>(displays[4]);
     zhuZi->houCeng = zhuZiBack;
 
     std::array<GameObject*, kLandmarkCount> badges{};

@@ -19,6 +19,17 @@ TEST_F(HouseTest, EachTypeStartsAtItsDefaultAndTheItemListIsClosed) {
     EXPECT_FALSE(dresser->class2View->IsShowing());
 }
 
+// A scene whose pieces appear only as the child picks them keeps them as it
+// built them: nothing is put on the house before a choice.
+TEST_F(HouseTest, WithoutDefaultsAtStartThePiecesStayAsTheSceneBuiltThem) {
+    buildHouse({.showDefaults = false});
+    run(1);
+    EXPECT_EQ(shown(), (Shown{"langan/Straight", "zhuangshi/Bell"}));
+    open("yanse");
+    choose("yanse/Green");
+    EXPECT_EQ(shown(), (Shown{"langan/Straight", "yanse/Green", "zhuangshi/Bell"}));
+}
+
 TEST_F(HouseTest, OpeningACategoryShowsItsButtonsOnlyAndZoomsAsTheSceneAsks) {
     buildHouse();
     struct Case {

@@ -72,6 +72,7 @@ struct HouseOptions {
     bool zooms = true;
     TabList tabList = TabList::Still;
     bool autoLoad = false;
+    bool showDefaults = true;
     std::vector<std::string> saveTypes = {};
     std::vector<std::string> loadTypes = {};
     // Pieces that are painted in, by "type/item": through the test's stand-in,
@@ -159,6 +160,7 @@ struct HouseTest : GameTest, Finger<HouseTest> {
             root->transform().setSizeDelta({1920, 1080});
             dresser = root->addComponent<fl::DressUpSystemCreate2>();
             dresser->autoLoad = o.autoLoad;
+            dresser->showDefaultsAtStart = o.showDefaults;
             dresser->saveTypes = o.saveTypes;
             dresser->loadTypes = o.loadTypes;
             level = fl::GameObject::create("Level");
