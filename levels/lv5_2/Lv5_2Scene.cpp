@@ -231,7 +231,7 @@ void buildLv5Part2Scene(Scene&) {
     ViewItemDisplay* itemList = buildItemList(dressUp, dresser);
 
     GameObject* pos = build::node("Pos", s.world, {}, {10, 10});
-    UIMovePath* spirit1 = spiritIn("Spirit1", s.world, pos, "start/spirit_wave_1", {-1400, 120}, {-660, 40});
+    UIMovePath* spirit1 = spiritIn("Spirit1", s.world, pos, "start/spirit_wave_1", {-1400, 120}, {-580, 60});
     UIMovePath* spirit2 = spiritIn("Spirit2", s.world, pos, "dialogue/spirit_pumpkin", {1400, 160}, {420, 60});
 
     GameObject* finish = build::picture("FinishBtn", s.mainCanvas, "common/btn_done", kFinishPos, kFinishSize);
