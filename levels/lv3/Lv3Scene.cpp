@@ -16,7 +16,7 @@
 //         NanGua                 the pumpkin with the balloon: flies, hovers (UIMoveAnim), comes home
 //           QiQiu                the balloon (alpha 0 until tied on)
 //             String, Stages / Stage0..4 (growing), QiQiuTop (the stem: the balloon tool's target),
-//             QiQiuTarget (the full balloon: the needle's target)
+//             QiQiuTarget (the full balloon: the needle's target), PopBurst
 //           CheJiaParent2        frame styles, back half: CheJia_Gold, _Vine, _Silver
 //           Old                  the plain pumpkin
 //           HoleRight, HoleDoor, HoleLeft   the sawn openings (the left one under its piece)
@@ -285,7 +285,8 @@ void buildLv3Scene(Scene&) {
     GameObject* handle = build::picture("DaQiBtn", pumpObject, "lv3/pump_handle", Vec2{0, 150} * kPumpScale,
                                         Vec2{220, 220} * kPumpScale);
     GameObject* fly = build::node("FlyPos", stage, kFlyPos, {10, 10});
-    pump->outScreenPos = build::node("PumpOut", stage, {-1600, kPumpPos.y}, {10, 10});
+    // Beyond the widest screen even once the view has zoomed out.
+    pump->outScreenPos = build::node("PumpOut", stage, {-2200, kPumpPos.y}, {10, 10});
 
     // ---- The tube machine, the pumpkin's flesh going through it
     kit::MachinePanel panel =
@@ -368,8 +369,15 @@ void buildLv3Scene(Scene&) {
     look::setTouchable(ciViewObject, false);
     auto* ciView = ciViewObject->addComponent<ViewItemDisplay>();
     ciView->displayAnimType = DisplayAnimType::Scale;
+    // Where the needle reaches the balloon it bursts with a pop.
+    ParticleSystem* pop = kit::sceneEmitter("PopBurst", balloon, {.sprite = "lv3/fx_pop", .seconds = 0.15f,
+                                                                  .perSecond = 40, .size = {90, 160},
+                                                                  .speed = {80, 220}, .spread = 120, .life = 0.5f},
+                                            stageAt);
+    pop->gameObject().setActive(true);
     kit::Tool needle = kit::dragTool("Needle", ciViewObject, "lv3/needle", balloonTarget, step("QiQiuPo"),
-                                     {.markWhenFinish = false, .size = {150, 150}});
+                                     {.actionMessage = MyMessage(&pop->gameObject(), "Play", "ParticleSystem"),
+                                      .markWhenFinish = false, .size = {150, 150}});
     needle.sequence->AutoPlayFirst = true;
     needle.sequence->ShakeWhenDisable2 = false;
 
