@@ -1,5 +1,11 @@
 add_library(fairyland_options INTERFACE)
 target_compile_options(fairyland_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# A unity build compiles a target's files included into one file, so GCC takes
+# each of them for a header and warns of its file-local types as if a header
+# gave them out.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(fairyland_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(FAIRYLAND_WERROR)
   target_compile_options(fairyland_options INTERFACE -Werror)
 endif()

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "runtime/KeptOwners.h"
 
 namespace fl {
 
@@ -15,25 +16,15 @@ std::unordered_map<Handle<Component>, LimitExec::Records>& keptRecords() {
     return records;
 }
 
-bool keptAcrossScenes(const Component* owner) {
-    const Scene* s = owner ? owner->gameObject().scene() : nullptr;
-    return s && s->isPersistent();
-}
-
-// Drops the records of owners that are gone (a set handle that reads empty).
-void forgetDeadOwners(std::unordered_map<Handle<Component>, LimitExec::Records>& map) {
-    std::erase_if(map, [](const auto& entry) { return !entry.first.unset() && !entry.first; });
-}
-
 }  // namespace
 
 LimitExec::Records& LimitExec::recordsOf(Component* owner) {
     auto& kept = keptRecords();
-    forgetDeadOwners(data);
-    forgetDeadOwners(kept);
+    forgetGoneOwners(data);
+    forgetGoneOwners(kept);
     if (!owner || !owner->alive()) return data[Handle<Component>()];
     Handle<Component> h(owner);
-    if (!keptAcrossScenes(owner)) return data[h];
+    if (!ownerKeptAcrossScenes(owner)) return data[h];
     // An owner moved out of its scene after its first calls takes its records along.
     if (auto it = data.find(h); it != data.end()) {
         Records& dst = kept[h];

@@ -1,6 +1,7 @@
 #include "runtime/LimitOnceExec.h"
 
 #include "engine/core/scene.h"
+#include "runtime/KeptOwners.h"
 
 #include <algorithm>
 
@@ -18,26 +19,17 @@ UsedKeys& keptKeys() {
     return keys;
 }
 
-bool keptAcrossScenes(const Component* owner) {
-    const Scene* s = owner ? owner->gameObject().scene() : nullptr;
-    return s && s->isPersistent();
-}
-
-void forgetDeadOwners(UsedKeys& map) {
-    std::erase_if(map, [](const auto& entry) { return !entry.first.unset() && !entry.first; });
-}
-
 }  // namespace
 
 bool LimitOnceExec::IsUsable(const std::string& key, Component* owner) {
     UsedKeys& kept = keptKeys();
-    forgetDeadOwners(data);
-    forgetDeadOwners(kept);
+    forgetGoneOwners(data);
+    forgetGoneOwners(kept);
     std::vector<std::string>* used = nullptr;
     if (!owner || !owner->alive()) {
         log::warn("LimitOnceExec: \"{}\" was asked for without an owner; such calls share one list", key);
         used = &data[Handle<Component>()];
-    } else if (Handle<Component> h(owner); keptAcrossScenes(owner)) {
+    } else if (Handle<Component> h(owner); ownerKeptAcrossScenes(owner)) {
         used = &kept[h];
         // An owner moved out of its scene after its first calls takes its keys along.
         if (auto it = data.find(h); it != data.end()) {

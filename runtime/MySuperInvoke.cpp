@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "runtime/KeptOwners.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,11 +55,7 @@ Engine* runningEngine(const char* what) {
     return nullptr;
 }
 
-bool keptAcrossScenes(const Component* c) {
-    if (!c || !c->alive()) return false;
-    const Scene* s = c->gameObject().scene();
-    return s && s->isPersistent();
-}
+bool aliveAndKeptAcrossScenes(const Component* c) { return c && c->alive() && ownerKeptAcrossScenes(c); }
 
 void tickOwned() {
     OwnedCalls& o = owned();
@@ -120,7 +117,7 @@ void MySuperInvoke::Kill(const std::vector<std::string>& tags) {
 void MySuperInvoke::KillAll() {
     if (!Engine::exists()) return;
     Engine::instance().scheduler().killAll();
-    std::erase_if(owned().calls, [](const OwnedCall& c) { return !keptAcrossScenes(c.owner.get()); });
+    std::erase_if(owned().calls, [](const OwnedCall& c) { return !aliveAndKeptAcrossScenes(c.owner.get()); });
 }
 
 void MySuperInvoke::Init(bool) {

@@ -11,10 +11,10 @@ namespace fl {
 FL_REGISTER_COMPONENT(MyButtonSound) { t.op("Init", &MyButtonSound::Init); }
 
 namespace {
-constexpr float kInitDelay = 0.1f;
+constexpr float kButtonSoundInitDelay = 0.1f;
 }
 
-void MyButtonSound::start() { invoke("Init", kInitDelay); }
+void MyButtonSound::start() { invoke("Init", kButtonSoundInitDelay); }
 
 void MyButtonSound::onDestroy() { m_click.release(); }
 

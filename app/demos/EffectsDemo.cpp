@@ -46,14 +46,14 @@ FL_REGISTER_COMPONENT(BalloonRefill) {
 
 namespace {
 
-const Color kLabel = Color::white();
-const Color kLabelOutline = Color::hex(0x5B36B0);
+const Color kEffectsLabel = Color::white();
+const Color kEffectsLabelOutline = Color::hex(0x5B36B0);
 
 ui::Text* label(const std::string& name, GameObject* parent, const std::string& words, Vec2 pos, float size = 54,
                 float width = 420) {
-    ui::Text* t = build::text(name, parent, words, size, pos, {width, size * 1.6f}, kLabel);
+    ui::Text* t = build::text(name, parent, words, size, pos, {width, size * 1.6f}, kEffectsLabel);
     t->outline = true;
-    t->outlineColor = kLabelOutline;
+    t->outlineColor = kEffectsLabelOutline;
     t->outlineWidth = 5;
     return t;
 }

@@ -108,7 +108,7 @@ FL_REGISTER_COMPONENT(ToolStrip) {
 
 namespace {
 
-const Color kInk = Color::hex(0x5B3A29);
+const Color kToolsInk = Color::hex(0x5B3A29);
 
 // A slot of the strip with its tool and its tick; the tool holds its sequence.
 struct Slot {
@@ -150,7 +150,7 @@ FL_DEMO_SCENE("Demo_Tools") {
     build::background("BG", canvas, "tools/bg");
     ui::Text* title = build::text("Title", canvas, "Help with the tools!", 70, {0, 455}, {1000, 110}, Color::white());
     title->outline = true;
-    title->outlineColor = kInk;
+    title->outlineColor = kToolsInk;
     title->outlineWidth = 6;
 
     GameObject* pot = twoLooks("Pot", canvas, {-480, 40}, {260, 300}, "tools/pot_droopy", "tools/pot_bloom", "Droopy",
@@ -221,7 +221,7 @@ FL_DEMO_SCENE("Demo_Tools") {
     GameObject* ribbon = build::picture("Finished", canvas, "tools/banner", {0, 250}, {900, 200});
     ui::Text* words = build::text("FinishedText", ribbon, "All done!", 72, {0, 8}, {700, 110}, Color::white());
     words->outline = true;
-    words->outlineColor = kInk;
+    words->outlineColor = kToolsInk;
     words->outlineWidth = 6;
     ribbon->setActive(false);
     strip->finished = ribbon;

@@ -235,11 +235,11 @@ ui::Image* leftFilled(GameObject* o) {
 }
 
 // A tool resting in its slot of the tray, with its tick.
-struct Slot {
+struct WorkbenchSlot {
     GameObject* slot;
     GameObject* tick;
 };
-Slot traySlot(const std::string& name, GameObject* tray, float x) {
+WorkbenchSlot traySlot(const std::string& name, GameObject* tray, float x) {
     GameObject* s = build::picture(name + "Slot", tray, "tools/slot", {x, 0}, {200, 200});
     GameObject* tick = build::picture(name + "Tick", s, "common/tick", {80, 72}, {90, 90});
     return {s, tick};
@@ -401,7 +401,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
 
     // The tweezers: pressed, they follow the finger; over the dish they
     // pinch a seed, over the bowl they let it go.
-    Slot tw = traySlot("Tweezers", tray, -420);
+    WorkbenchSlot tw = traySlot("Tweezers", tray, -420);
     // The tweezers' origin is at their tips (where they pick); lifted, they
     // go back to their rest, low in the slot.
     GameObject* rest = build::node("TweezersRest", tw.slot, {0, -80}, {10, 10});
@@ -425,7 +425,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
     carrying->EditorInit();
 
     // The scissors: onto the start of the dotted line, then along it.
-    Slot sc = traySlot("Scissors", tray, -140);
+    WorkbenchSlot sc = traySlot("Scissors", tray, -140);
     GameObject* scissorsObject = build::node("Scissors", sc.slot, {}, {200, 200});
     GameObject* lower = build::picture("BladeLower", scissorsObject, "tools/scissors_lower", {}, {200, 200});
     GameObject* upper = build::picture("BladeUpper", scissorsObject, "tools/scissors_upper", {}, {200, 200});
@@ -444,7 +444,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
                  Workbench::kCutSeconds + 0.4f);
 
     // The needle: onto the start of the chalk line, then it sews along it.
-    Slot nd = traySlot("Needle", tray, 140);
+    WorkbenchSlot nd = traySlot("Needle", tray, 140);
     GameObject* needleObject = build::picture("Needle", nd.slot, "tools/needle", {}, {180, 108});
     auto* path = needleObject->addComponent<UIMovePath>();
     path->posArray = {Handle<GameObject>(sewEnd)};
@@ -457,7 +457,7 @@ FL_DEMO_SCENE("Demo_Workbench") {
     dragToTarget(needleObject, sewStart, 1.6f, MyMessage(canvas, "Sew", kBench), Workbench::kSewSeconds + 0.3f);
 
     // The hammer: one knock on the shell.
-    Slot hm = traySlot("Hammer", tray, 420);
+    WorkbenchSlot hm = traySlot("Hammer", tray, 420);
     GameObject* hammer = build::picture("Hammer", hm.slot, "tools/hammer", {}, {150, 150});
     dragToTarget(hammer, shell, 1.8f, MyMessage(canvas, "Knock", kBench, Value(Handle<GameObject>(hammer))), 0.4f);
 

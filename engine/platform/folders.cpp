@@ -14,7 +14,7 @@
 namespace fl {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_foldersMutex;
 std::string g_dataOverride;
 std::string g_cacheOverride;
 std::set<std::string> g_created;  // folders already made (or tried) this run
@@ -57,17 +57,17 @@ std::string homePath() {
 }
 
 std::string persistentDataPath() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_foldersMutex);
     return created(resolve(g_dataOverride, "FAIRYLAND_DATA_DIR", "XDG_DATA_HOME", ".local/share"));
 }
 
 std::string temporaryCachePath() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_foldersMutex);
     return created(resolve(g_cacheOverride, "FAIRYLAND_CACHE_DIR", "XDG_CACHE_HOME", ".cache"));
 }
 
 void setDataFolders(const std::string& data, const std::string& cache) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_foldersMutex);
     g_dataOverride = data;
     g_cacheOverride = cache;
     g_created.clear();

@@ -39,9 +39,9 @@ void NativeBridge::deliver(const std::string& method, const std::string& text) {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_bridgeMutex;
 
-std::unique_ptr<NativeBridge>& current() {
+std::unique_ptr<NativeBridge>& currentBridge() {
     static std::unique_ptr<NativeBridge> bridge = std::make_unique<LoggingBridge>();
     return bridge;
 }
@@ -49,13 +49,13 @@ std::unique_ptr<NativeBridge>& current() {
 }  // namespace
 
 NativeBridge& nativeBridge() {
-    std::lock_guard lock(g_mutex);
-    return *current();
+    std::lock_guard lock(g_bridgeMutex);
+    return *currentBridge();
 }
 
 void setNativeBridge(std::unique_ptr<NativeBridge> bridge) {
-    std::lock_guard lock(g_mutex);
-    current() = bridge ? std::move(bridge) : std::make_unique<LoggingBridge>();
+    std::lock_guard lock(g_bridgeMutex);
+    currentBridge() = bridge ? std::move(bridge) : std::make_unique<LoggingBridge>();
 }
 
 }  // namespace fl

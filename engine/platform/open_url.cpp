@@ -17,7 +17,7 @@ extern char** environ;
 namespace fl {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_openUrlMutex;
 UrlLauncher g_launcher;
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
@@ -71,7 +71,7 @@ bool openUrl(std::string_view url) {
     }
     UrlLauncher launcher;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_openUrlMutex);
         launcher = g_launcher;
     }
     const std::string address(url);
@@ -85,7 +85,7 @@ bool openUrl(std::string_view url) {
 }
 
 void setUrlLauncher(UrlLauncher launcher) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_openUrlMutex);
     g_launcher = std::move(launcher);
 }
 

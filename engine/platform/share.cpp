@@ -7,9 +7,9 @@
 namespace fl {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_shareMutex;
 
-std::unique_ptr<ShareSheet>& current() {
+std::unique_ptr<ShareSheet>& currentSheet() {
     static std::unique_ptr<ShareSheet> sheet = std::make_unique<DesktopShareSheet>();
     return sheet;
 }
@@ -17,13 +17,13 @@ std::unique_ptr<ShareSheet>& current() {
 }  // namespace
 
 ShareSheet& shareSheet() {
-    std::lock_guard lock(g_mutex);
-    return *current();
+    std::lock_guard lock(g_shareMutex);
+    return *currentSheet();
 }
 
 void setShareSheet(std::unique_ptr<ShareSheet> sheet) {
-    std::lock_guard lock(g_mutex);
-    current() = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
+    std::lock_guard lock(g_shareMutex);
+    currentSheet() = sheet ? std::move(sheet) : std::make_unique<DesktopShareSheet>();
 }
 
 }  // namespace fl

@@ -5,7 +5,7 @@
 namespace fl {
 namespace {
 
-constexpr int kMaxSide = 16384;
+constexpr int kMaxTargetSide = 16384;
 
 class HeadlessRenderer final : public SdlBackend {
 public:
@@ -15,7 +15,7 @@ public:
     }
 
     bool make(int width, int height) {
-        if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        if (width <= 0 || height <= 0 || width > kMaxTargetSide || height > kMaxTargetSide) {
             log::error("headless frame of {}x{} refused", width, height);
             return false;
         }

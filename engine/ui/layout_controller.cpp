@@ -7,7 +7,7 @@
 namespace fl::ui {
 namespace {
 
-std::vector<LayoutController*>& registry() {
+std::vector<LayoutController*>& enabledRegistry() {
     static std::vector<LayoutController*> list;
     return list;
 }
@@ -17,16 +17,16 @@ std::vector<LayoutController*>& registry() {
 FL_REGISTER_COMPONENT(LayoutController) {}
 
 void LayoutController::onEnable() {
-    registry().push_back(this);
+    enabledRegistry().push_back(this);
     lastSignature.clear();
     markLayoutDirty();
 }
 
 void LayoutController::onDisable() {
-    std::erase(registry(), this);
+    std::erase(enabledRegistry(), this);
     markLayoutDirty();
 }
 
-const std::vector<LayoutController*>& LayoutController::enabledControllers() { return registry(); }
+const std::vector<LayoutController*>& LayoutController::enabledControllers() { return enabledRegistry(); }
 
 }  // namespace fl::ui

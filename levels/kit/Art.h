@@ -15,6 +15,9 @@ class Text;
 
 namespace fl::kit {
 
+// The dark brown of the words on the levels' light panels and pills.
+inline constexpr Color kPanelInk = Color::hex(0x4A2E1F);
+
 // A picture drawn at `size` units, rasterised `sharpness` times its own size;
 // it takes no touches.
 GameObject* art(const std::string& name, GameObject* parent, const std::string& sprite, Vec2 pos, Vec2 size,

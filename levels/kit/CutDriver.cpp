@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "interaction/drag/DragItem.h"
 #include "interaction/triggers/ItemActionTrigger.h"
+#include "levels/kit/Steps.h"
 #include "runtime/ObjectLook.h"
 #include "runtime/steps/DelayOneTime.h"
 #include "runtime/steps/SendMessageOneTime.h"
@@ -14,15 +15,6 @@
 #include "ui/views/ViewItemDisplay.h"
 
 namespace fl::kit {
-
-namespace {
-
-template <typename Step>
-Step* step(const std::string& name, GameObject* sequence) {
-    return GameObject::createUI(name, sequence)->addComponent<Step>();
-}
-
-}  // namespace
 
 CutDriver buildCutDriver(const CutDriverParts& parts) {
     CutDriver out;

@@ -16,7 +16,6 @@ namespace fl::kit {
 
 namespace {
 
-constexpr Color kInk = Color::hex(0x4A2E1F);
 using Dir = ButtonDisplayInfo::Direction;
 
 // One entry of the menu: where it sits folded and unfolded.
@@ -54,7 +53,7 @@ GameObject* languagePill(const std::string& name, GameObject* menu, const std::s
     GameObject* pill = build::node(name, menu, {}, {240, 120});
     GameObject* ring = art("Chosen", pill, "dialogue/lang_ring", {}, {268, 148});
     art("Pill", pill, "dialogue/lang_pill", {}, {240, 120});
-    build::localizedText("Label", pill, key, 46, {0, 2}, {220, 80}, kInk);
+    build::localizedText("Label", pill, key, 46, {0, 2}, {220, 80}, kPanelInk);
     pill->addComponent<ui::Image>();  // no picture: the whole pill takes the tap
     pressable(pill);
     pill->addComponent<MyChangeLanguageButton>()->languageType = language;

@@ -14,6 +14,7 @@
 #include "levels/lv1/Lv1XiGuaCtrl.h"
 #include "levels/kit/After.h"
 #include "levels/kit/ShowView.h"
+#include "levels/kit/ToolCalls.h"
 #include "runtime/SceneChange.h"
 #include "runtime/steps/UIInteractiveManager.h"
 #include "sound/MyPlaySound.h"
@@ -44,15 +45,9 @@ namespace {
 
 using kit::after;
 
-void play(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->Play();
-}
-void playNext(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->PlayNext();
-}
-void showMark(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->ShowMark();
-}
+using kit::play;
+using kit::playNext;
+using kit::showMark;
 
 // Each step the level takes, in the log (play-throughs follow them).
 void step(const char* name) { log::info("Lv1 step {}", name); }

@@ -63,10 +63,10 @@ namespace {
 
 // The house is drawn in its own coordinates (300 x 240, y down), 2.5 times
 // larger: the map's decoration pictures are drawn in the same coordinates.
-constexpr float kHouseScale = 2.5f;
-constexpr Vec2 kHousePos{-140, -40};
-constexpr Vec2 kHouseSize{300 * kHouseScale, 240 * kHouseScale};
-Vec2 houseAt(float hx, float hy) { return {(hx - 150) * kHouseScale, (120 - hy) * kHouseScale}; }
+constexpr float kMelonHouseScale = 2.5f;
+constexpr Vec2 kMelonHousePos{-140, -40};
+constexpr Vec2 kHouseSize{300 * kMelonHouseScale, 240 * kMelonHouseScale};
+Vec2 houseAt(float hx, float hy) { return {(hx - 150) * kMelonHouseScale, (120 - hy) * kMelonHouseScale}; }
 
 // One opening: its hole picture, its marks and the saw's way round it.
 struct Opening {
@@ -104,7 +104,7 @@ const std::vector<kit::StyleChoice> kChimneyStyles = {
 
 using kit::hidden;
 
-struct House {
+struct MelonHouse {
     GameObject* root = nullptr;
     GameObject* xianZuo = nullptr;
     GameObject* xianYou = nullptr;
@@ -123,10 +123,10 @@ struct House {
     std::vector<Cut> cuts;  // right, centre, left
 };
 
-House buildHouse(GameObject* world) {
-    House h;
-    h.root = build::node("House", world, kHousePos, kHouseSize);
-    h.yanTong = kit::buildStyles("YanTong", h.root, houseAt(220, 20), {80 * kHouseScale, 120 * kHouseScale},
+MelonHouse buildHouse(GameObject* world) {
+    MelonHouse h;
+    h.root = build::node("House", world, kMelonHousePos, kHouseSize);
+    h.yanTong = kit::buildStyles("YanTong", h.root, houseAt(220, 20), {80 * kMelonHouseScale, 120 * kMelonHouseScale},
                                  kChimneyStyles);
     build::picture("Shell", h.root, "lv1_2/house_shell", {}, kHouseSize);
     const Vec2 boardSize{260, 90};
@@ -136,10 +136,10 @@ House buildHouse(GameObject* world) {
     h.muYou = hidden(build::picture("MuYou", h.root, "lv1_2/board", houseAt(205, 228), boardSize));
     h.qieGe = build::picture("QieGe", h.root, "lv1_2/cut_guide", {}, kHouseSize);
     for (const Opening& o : openings()) {
-        House::Cut cut;
+        MelonHouse::Cut cut;
         GameObject* hole = build::picture(std::string("Hole") + (std::string(o.name) == "Center" ? "Door" : o.name),
                                           h.root, o.hole, houseAt(o.holeCentre.x, o.holeCentre.y),
-                                          o.holeSize * kHouseScale);
+                                          o.holeSize * kMelonHouseScale);
         auto* reveal = hole->addComponent<ViewItemDisplay>();
         reveal->displayAnimType = DisplayAnimType::Fade;
         reveal->SoundDelayTime = -1;
@@ -148,7 +148,7 @@ House buildHouse(GameObject* world) {
     }
     for (std::size_t i = 0; i < openings().size(); ++i) {
         const Opening& o = openings()[i];
-        House::Cut& cut = h.cuts[i];
+        MelonHouse::Cut& cut = h.cuts[i];
         const std::string n = o.name;
         cut.marks = build::node(n + "Marks", h.root, {}, kHouseSize);
         cut.di = build::picture(n + "Di", cut.marks, "lv1_2/mark_di", houseAt(o.di.x, o.di.y), {56, 56});
@@ -158,7 +158,7 @@ House buildHouse(GameObject* world) {
             cut.way.push_back(build::node(n + "Cut_W" + std::to_string(k + 1), way, houseAt(o.way[k].x, o.way[k].y),
                                           {20, 20}));
     }
-    h.menChuang = kit::buildStyles("MenChuang", h.root, houseAt(150, 154), {240 * kHouseScale, 140 * kHouseScale},
+    h.menChuang = kit::buildStyles("MenChuang", h.root, houseAt(150, 154), {240 * kMelonHouseScale, 140 * kMelonHouseScale},
                                    kDoorStyles);
     return h;
 }
@@ -207,7 +207,7 @@ void buildLv1Part2Scene(Scene&) {
     kit::LevelScaffold scaffold = kit::buildLevelScaffold(options);
     auto* strip = scaffold.strip.view->getComponent<ViewDisplay>();
 
-    House house = buildHouse(scaffold.world);
+    MelonHouse house = buildHouse(scaffold.world);
     GuanZiCtrl* machine = buildMachine(scaffold.world);
 
     // Slot 1: the boards.

@@ -15,6 +15,7 @@
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
 #include "levels/kit/ShowView.h"
+#include "levels/kit/ToolCalls.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
 #include "levels/lv2/Lv4YaoShuiGameCtrl.h"
 #include "runtime/MyMessage.h"
@@ -58,15 +59,9 @@ FL_REGISTER_COMPONENT(Lv4GameManager) {
 
 namespace {
 
-void play(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->Play();
-}
-void playNext(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->PlayNext();
-}
-void showMark(const Handle<UIInteractiveManager>& tool) {
-    if (UIInteractiveManager* t = tool.get()) t->ShowMark();
-}
+using kit::play;
+using kit::playNext;
+using kit::showMark;
 void success(GameObject* at) {
     if (!at) return;
     if (ParticleManager* fx = ParticleManager::Instance()) fx->Success(at);

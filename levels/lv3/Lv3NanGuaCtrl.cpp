@@ -10,6 +10,7 @@
 #include "interaction/guide/Guide.h"
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
+#include "levels/kit/ToolCalls.h"
 #include "levels/lv1_2/GuanZiCtrl.h"
 #include "levels/lv3/Lv3ChongQiJiCtrl.h"
 #include "levels/lv3/Lv3KnockAnim.h"
@@ -58,9 +59,7 @@ FL_REGISTER_COMPONENT(Lv3NanGuaCtrl) {
 
 namespace {
 
-void send(const Handle<GameObject>& target, const char* message) {
-    if (GameObject* go = target.get()) MyMessage(go, message).SendMessage();
-}
+using kit::send;
 
 void fadeIn(const Handle<GameObject>& go, float seconds) {
     if (GameObject* o = go.get()) look::fade(o, 1.0f, seconds);

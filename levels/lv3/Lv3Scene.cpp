@@ -120,7 +120,7 @@ constexpr float kPumpScale = 0.85f;
 constexpr Vec3 kZoomScale{0.75f, 0.75f, 1};
 constexpr Vec2 kZoomPos{0, -60};
 constexpr Vec2 kFlyPos{-80, -80};
-constexpr Vec2 kListPos{560, 0};
+constexpr Vec2 kPumpkinListPos{560, 0};
 
 // The frame list shows small cards of the whole carriage rather than the
 // frame alone.
@@ -358,14 +358,14 @@ void buildLv3Scene(Scene&) {
     listLook.card = "dressup/card";
     listLook.done = "common/btn_done";
     kit::StyleList frameList =
-        kit::buildStyleList("Class2_1", s.mainCanvas, kListPos, frame, frameCards(), step("Class2_1Finish"), listLook);
+        kit::buildStyleList("Class2_1", s.mainCanvas, kPumpkinListPos, frame, frameCards(), step("Class2_1Finish"), listLook);
     kit::StyleList windowList =
-        kit::buildStyleList("Class2_2", s.mainCanvas, kListPos, windows, windowStyles, step("Class2_2Finish"), listLook);
+        kit::buildStyleList("Class2_2", s.mainCanvas, kPumpkinListPos, windows, windowStyles, step("Class2_2Finish"), listLook);
     kit::StyleList wheelList =
-        kit::buildStyleList("Class2_3", s.mainCanvas, kListPos, wheels, wheelStyles, step("Class2_3Finish"), listLook);
+        kit::buildStyleList("Class2_3", s.mainCanvas, kPumpkinListPos, wheels, wheelStyles, step("Class2_3Finish"), listLook);
 
     // ---- The needle, offered once the carriage is chosen
-    GameObject* ciViewObject = build::picture("CiView", s.mainCanvas, "lv3/needle_panel", kListPos, {240, 240});
+    GameObject* ciViewObject = build::picture("CiView", s.mainCanvas, "lv3/needle_panel", kPumpkinListPos, {240, 240});
     look::setTouchable(ciViewObject, false);
     auto* ciView = ciViewObject->addComponent<ViewItemDisplay>();
     ciView->displayAnimType = DisplayAnimType::Scale;

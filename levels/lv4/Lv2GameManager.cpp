@@ -8,6 +8,7 @@
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
+#include "levels/kit/ToolCalls.h"
 #include "levels/lv4/Lv2LiZiCtrl.h"
 #include "runtime/MyMessage.h"
 #include "shell/progress/PlayerSaveData.h"
@@ -32,9 +33,7 @@ FL_REGISTER_COMPONENT(Lv2GameManager) {
 
 namespace {
 
-void send(const Handle<GameObject>& tool, const char* message) {
-    if (GameObject* t = tool.get()) MyMessage(t, message).SendMessage();
-}
+using kit::send;
 
 void show(const Handle<ViewDisplay>& view, bool on) {
     if (ViewDisplay* v = view.get()) on ? v->Show() : v->Hide();

@@ -42,7 +42,7 @@ struct Built {
 
 // Builds a landmark with every group of its display, each holding the
 // catalogue's items of the group it stands for.
-Built build(const std::string& kind) {
+Built builtLandmark(const std::string& kind) {
     Engine::BuildScope scope;
     GameObject* root = GameObject::createUI(kind);
     auto items = [](const char* landmarkGroup) {
@@ -133,7 +133,7 @@ TEST_F(MapDisplaysTest, EachDisplayUsesItsStoredValueOnlyWithTheRightElementCoun
         SCOPED_TRACE(std::string(c.landmark) + " with " + (c.stored ? "\"" + std::string(c.stored) + "\"" : "nothing"));
         prefs().removeAll();
         if (c.stored) prefs().setString(c.key, c.stored);
-        Built l = build(c.landmark);
+        Built l = builtLandmark(c.landmark);
         frame();
         ASSERT_EQ(l.groups.size(), c.groups.size());
         for (std::size_t g = 0; g < c.groups.size(); ++g) EXPECT_EQ(shown(l.groups[g]), c.groups[g]) << "group " << g;
@@ -143,7 +143,7 @@ TEST_F(MapDisplaysTest, EachDisplayUsesItsStoredValueOnlyWithTheRightElementCoun
 }
 
 TEST_F(MapDisplaysTest, ShowImmediateAndTheRevealMakeTheLandmarkOpaque) {
-    Built l = build("lizi");
+    Built l = builtLandmark("lizi");
     MyUGUI::FadeImmediate(&l.display->gameObject(), 0);
     frame();
     l.display->ShowImmediate();
@@ -159,7 +159,7 @@ TEST_F(MapDisplaysTest, ShowImmediateAndTheRevealMakeTheLandmarkOpaque) {
 
 TEST_F(MapDisplaysTest, AMissingGroupIsReportedAndTheOthersAreStillDressed) {
     prefs().setString("nanGuaKey", "CheJia_Vine,CheChuang_Star,CheLun_Candy");
-    Built l = build("nangua");
+    Built l = builtLandmark("nangua");
     auto* d = static_cast<MapNanGuaDisplay*>(l.display);
     destroy(d->cheJiaPack2.get());
     frame();

@@ -4,10 +4,10 @@ namespace fl {
 namespace {
 
 using tween::Ease;
-using Phase = ViewAnim::Phase;
+using AnimPhase = ViewAnim::Phase;
 constexpr float kTime = DefaultUIAnim::durationTime;
 
-ViewAnim scaleAnim(Phase phase, Ease ease) {
+ViewAnim scaleAnim(AnimPhase phase, Ease ease) {
     ViewAnim a(phase);
     a.scale.enabled = true;
     a.scale.scale = {0, 0, 0};
@@ -16,7 +16,7 @@ ViewAnim scaleAnim(Phase phase, Ease ease) {
     return a;
 }
 
-ViewAnim moveAnim(Phase phase, MoveDirection direction, Ease ease) {
+ViewAnim moveAnim(AnimPhase phase, MoveDirection direction, Ease ease) {
     ViewAnim a(phase);
     a.move.enabled = true;
     a.move.moveDirection = direction;
@@ -25,7 +25,7 @@ ViewAnim moveAnim(Phase phase, MoveDirection direction, Ease ease) {
     return a;
 }
 
-ViewAnim moveAndTurn(Phase phase, Ease moveEase, Ease turnEase) {
+ViewAnim moveAndTurn(AnimPhase phase, Ease moveEase, Ease turnEase) {
     ViewAnim a = moveAnim(phase, MoveDirection::Left, moveEase);
     a.rotate.enabled = true;
     a.rotate.rotation = {180, 0, 0};
@@ -34,7 +34,7 @@ ViewAnim moveAndTurn(Phase phase, Ease moveEase, Ease turnEase) {
     return a;
 }
 
-ViewAnim fadeAnim(Phase phase, float duration) {
+ViewAnim fadeAnim(AnimPhase phase, float duration) {
     ViewAnim a(phase);
     a.fade.enabled = true;
     a.fade.ease = Ease::Linear;
@@ -43,22 +43,22 @@ ViewAnim fadeAnim(Phase phase, float duration) {
 }
 
 struct Presets {
-    ViewAnim scaleIn = scaleAnim(Phase::In, Ease::OutBack);
-    ViewAnim scaleOut = scaleAnim(Phase::Out, Ease::InBack);
-    ViewAnim moveIn = moveAndTurn(Phase::In, Ease::OutSine, Ease::OutBack);
-    ViewAnim moveOut = moveAndTurn(Phase::Out, Ease::InQuart, Ease::Linear);
-    ViewAnim moveIn2 = moveAnim(Phase::In, MoveDirection::Left, Ease::OutBack);
-    ViewAnim moveOut2 = moveAnim(Phase::Out, MoveDirection::Left, Ease::OutExpo);
-    ViewAnim listInRight = moveAnim(Phase::In, MoveDirection::Right, Ease::OutCubic);
-    ViewAnim listOutRight = moveAnim(Phase::Out, MoveDirection::Right, Ease::InQuart);
-    ViewAnim upIn = moveAnim(Phase::In, MoveDirection::Top, Ease::OutCubic);
-    ViewAnim upOut = moveAnim(Phase::Out, MoveDirection::Top, Ease::InQuart);
-    ViewAnim downIn = moveAnim(Phase::In, MoveDirection::Bottom, Ease::OutCubic);
-    ViewAnim downOut = moveAnim(Phase::Out, MoveDirection::Bottom, Ease::InQuart);
-    ViewAnim fadeIn = fadeAnim(Phase::In, kTime);
-    ViewAnim fadeOut = fadeAnim(Phase::Out, kTime);
-    ViewAnim fadeFastIn = fadeAnim(Phase::In, 0);
-    ViewAnim fadeFastOut = fadeAnim(Phase::Out, 0);
+    ViewAnim scaleIn = scaleAnim(AnimPhase::In, Ease::OutBack);
+    ViewAnim scaleOut = scaleAnim(AnimPhase::Out, Ease::InBack);
+    ViewAnim moveIn = moveAndTurn(AnimPhase::In, Ease::OutSine, Ease::OutBack);
+    ViewAnim moveOut = moveAndTurn(AnimPhase::Out, Ease::InQuart, Ease::Linear);
+    ViewAnim moveIn2 = moveAnim(AnimPhase::In, MoveDirection::Left, Ease::OutBack);
+    ViewAnim moveOut2 = moveAnim(AnimPhase::Out, MoveDirection::Left, Ease::OutExpo);
+    ViewAnim listInRight = moveAnim(AnimPhase::In, MoveDirection::Right, Ease::OutCubic);
+    ViewAnim listOutRight = moveAnim(AnimPhase::Out, MoveDirection::Right, Ease::InQuart);
+    ViewAnim upIn = moveAnim(AnimPhase::In, MoveDirection::Top, Ease::OutCubic);
+    ViewAnim upOut = moveAnim(AnimPhase::Out, MoveDirection::Top, Ease::InQuart);
+    ViewAnim downIn = moveAnim(AnimPhase::In, MoveDirection::Bottom, Ease::OutCubic);
+    ViewAnim downOut = moveAnim(AnimPhase::Out, MoveDirection::Bottom, Ease::InQuart);
+    ViewAnim fadeIn = fadeAnim(AnimPhase::In, kTime);
+    ViewAnim fadeOut = fadeAnim(AnimPhase::Out, kTime);
+    ViewAnim fadeFastIn = fadeAnim(AnimPhase::In, 0);
+    ViewAnim fadeFastOut = fadeAnim(AnimPhase::Out, 0);
 };
 
 const Presets& presets() {

@@ -13,7 +13,7 @@
 namespace fl {
 namespace {
 
-using Phase = ViewAnim::Phase;
+using AnimPhase = ViewAnim::Phase;
 
 // False (with a log line) when there is nothing to animate.
 bool usable(GameObject* target, const char* what) {
@@ -88,15 +88,15 @@ UIAnimatorSample::Result UIAnimatorSample::Move(GameObject* target, Vec3 startPo
     Transform& t = rectOf(target);
     Vec3 from, to;
     switch (animation.phase) {
-        case Phase::In:
+        case AnimPhase::In:
             from = GetTargetPosition(target, animation, startPosition);
             to = startPosition;
             break;
-        case Phase::Out:
+        case AnimPhase::Out:
             from = startPosition;
             to = GetTargetPosition(target, animation, startPosition);
             break;
-        case Phase::State:
+        case AnimPhase::State:
             from = t.anchoredPosition3D();
             to = startPosition + part.customPosition;
             break;
@@ -114,15 +114,15 @@ UIAnimatorSample::Result UIAnimatorSample::Rotate(GameObject* target, Vec3 start
     if (!part.enabled || !usable(target, "Rotate")) return std::nullopt;
     Vec3 from, to;
     switch (animation.phase) {
-        case Phase::In:
+        case AnimPhase::In:
             from = part.rotation;
             to = startRotation;
             break;
-        case Phase::Out:
+        case AnimPhase::Out:
             from = startRotation;
             to = part.rotation;
             break;
-        case Phase::State:
+        case AnimPhase::State:
             from = startRotation;
             to = startRotation + part.rotation;
             break;
@@ -142,15 +142,15 @@ UIAnimatorSample::Result UIAnimatorSample::Scale(GameObject* target, Vec3 startS
     Transform& t = target->transform();
     Vec3 from, to;
     switch (animation.phase) {
-        case Phase::In:
+        case AnimPhase::In:
             from = part.scale;
             to = startScale;
             break;
-        case Phase::Out:
+        case AnimPhase::Out:
             from = startScale;
             to = part.scale;
             break;
-        case Phase::State:
+        case AnimPhase::State:
             from = t.localScale();
             to = startScale + part.scale;
             break;
@@ -170,16 +170,16 @@ UIAnimatorSample::Result UIAnimatorSample::Fade(GameObject* target, float startA
     group->alpha = startAlpha;
     float to = startAlpha;
     switch (animation.phase) {
-        case Phase::In:
+        case AnimPhase::In:
             group->alpha = 0;
             group->interactable = true;
             to = startAlpha;
             break;
-        case Phase::Out:
+        case AnimPhase::Out:
             group->interactable = false;
             to = 0;
             break;
-        case Phase::State:
+        case AnimPhase::State:
             to = part.alpha;
             break;
     }

@@ -10,7 +10,6 @@ namespace fl::kit {
 
 namespace {
 
-constexpr Color kInk = Color::hex(0x4A2E1F);
 constexpr Vec2 kBubbleSize{760, 330};
 // Where a bubble stands beside its speaker (left, right), in the 4:3 middle.
 constexpr Vec2 kBubblePos[2] = {{-260, 170}, {260, 170}};
@@ -21,7 +20,7 @@ GameObject* bubble(const std::string& name, GameObject* panel, int speaker, cons
     const bool left = speaker == 0;
     GameObject* b = art(name, panel, left ? "dialogue/bubble_left" : "dialogue/bubble_right", kBubblePos[left ? 0 : 1],
                         kBubbleSize, 1.3f);
-    ui::Text* words = build::localizedText("Words", b, key, 54, {0, 26}, {680, 200}, kInk);
+    ui::Text* words = build::localizedText("Words", b, key, 54, {0, 26}, {680, 200}, kPanelInk);
     words->lineSpacing = 1.1f;
     words->gameObject().addComponent<TypewriterText>()->seconds = 1.2f;
     return b;

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::span<const std::uint8_t> bytesOf(const std::string& s) {
+std::span<const std::uint8_t> spanOf(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
@@ -52,15 +52,15 @@ TEST(PictureSize, SvgSizeComesFromWidthAndHeightInTheirUnitsElseFromTheViewBox) 
         {"stroke-width=\"900000\" width=\"12\" height=\"8\"", 12, 8},
     };
     for (const Case& c : cases) {
-        std::optional<PictureSize> s = declaredSvgSize(bytesOf(svg(c.attributes)));
+        std::optional<PictureSize> s = declaredSvgSize(spanOf(svg(c.attributes)));
         ASSERT_TRUE(s) << c.attributes;
         EXPECT_NEAR(s->width, c.w, 1e-6) << c.attributes;
         EXPECT_NEAR(s->height, c.h, 1e-6) << c.attributes;
     }
     for (const char* none : {"", "width=\"10\"", "width=\"0\" height=\"10\"", "viewBox=\"0 0 10\"",
                              "width=\"-5\" height=\"-5\"", "width=\"1e999\" height=\"1\""})
-        EXPECT_FALSE(declaredSvgSize(bytesOf(svg(none)))) << none;
-    EXPECT_FALSE(declaredSvgSize(bytesOf("<svgfoo width=\"1\" height=\"1\">")));
+        EXPECT_FALSE(declaredSvgSize(spanOf(svg(none)))) << none;
+    EXPECT_FALSE(declaredSvgSize(spanOf("<svgfoo width=\"1\" height=\"1\">")));
 }
 
 TEST(PictureSize, PngSizeComesFromItsHeader) {
@@ -69,8 +69,8 @@ TEST(PictureSize, PngSizeComesFromItsHeader) {
     EXPECT_EQ(s->width, 7);
     EXPECT_EQ(s->height, 3);
     EXPECT_EQ(declaredPngSize(pngClaiming(100000, 5))->width, 100000);
-    EXPECT_FALSE(declaredPngSize(bytesOf("\x89PNG\r\n\x1a\n too short")));
-    EXPECT_FALSE(declaredPngSize(bytesOf(svg("width=\"1\" height=\"1\""))));
+    EXPECT_FALSE(declaredPngSize(spanOf("\x89PNG\r\n\x1a\n too short")));
+    EXPECT_FALSE(declaredPngSize(spanOf(svg("width=\"1\" height=\"1\""))));
 }
 
 TEST(PictureSize, TheLimitHoldsForEachSideAndForThePixelsInAll) {
@@ -164,7 +164,7 @@ TEST(PictureSize, PicturesWithinTheLimitAreDrawnAtTheirDeclaredSize) {
     };
     for (const Case& c : cases) {
         std::string text = svg(c.attributes);
-        std::optional<Picture> p = rasteriseSvg(bytesOf(text), c.scale);
+        std::optional<Picture> p = rasteriseSvg(spanOf(text), c.scale);
         ASSERT_TRUE(p) << c.attributes;
         EXPECT_EQ(p->width(), c.w) << c.attributes;
         EXPECT_EQ(p->height(), c.h) << c.attributes;

@@ -14,7 +14,7 @@ using fltest::UiTest;
 
 namespace {
 
-Sprite solidSprite(Rgba8 c) { return Sprite::whole(std::make_shared<const Picture>(10, 10, c)); }
+Sprite plainSprite(Rgba8 c) { return Sprite::whole(std::make_shared<const Picture>(10, 10, c)); }
 
 // Three still particles, 0.6 units wide, turned 45 degrees, half-transparent red.
 ParticleSystem* sparkles(GameObject* o) {
@@ -41,7 +41,7 @@ std::vector<const Picture*> textures() {
 }  // namespace
 
 TEST_F(UiTest, AWorldParticleSystemDrawsItsParticlesAtItsOrder) {
-    const Sprite a = solidSprite({0, 0, 255, 255}), b = solidSprite({0, 255, 0, 255});
+    const Sprite a = plainSprite({0, 0, 255, 255}), b = plainSprite({0, 255, 0, 255});
     image("A", canvas("Below", 4))->getComponent<Image>()->sprite = a;
     image("B", canvas("Above", 6))->getComponent<Image>()->sprite = b;
     GameObject* fx = GameObject::create("Sparkles");
@@ -79,7 +79,7 @@ TEST_F(UiTest, AWorldParticleSystemDrawsItsParticlesAtItsOrder) {
 }
 
 TEST_F(UiTest, AParticleSystemOnACanvasDrawsInTreeOrderAndFadesWithItsGroup) {
-    const Sprite a = solidSprite({0, 0, 255, 255}), b = solidSprite({0, 255, 0, 255});
+    const Sprite a = plainSprite({0, 0, 255, 255}), b = plainSprite({0, 255, 0, 255});
     GameObject* root = canvas("Canvas", 0);
     image("A", root)->getComponent<Image>()->sprite = a;
     GameObject* fx = GameObject::createUI("Sparkles", root);
