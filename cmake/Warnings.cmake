@@ -11,6 +11,12 @@ if(FAIRYLAND_WERROR)
 endif()
 if(FAIRYLAND_SANITIZE)
   target_compile_options(fairyland_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Light optimisation: the sanitized game runs its tests and play-throughs
+  # about three times faster than unoptimised, and the reports still name
+  # every line. GCC's maybe-uninitialized warning, which only looks once the
+  # code is optimised, is known to misfire on sanitized code (the standard
+  # library's regex among it), so it stays off as it was unoptimised.
+  target_compile_options(fairyland_options INTERFACE -O1 -Wno-maybe-uninitialized)
   target_link_options(fairyland_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(FAIRYLAND_DEBUG_TOOLS)
