@@ -15,8 +15,12 @@ if(FAIRYLAND_SANITIZE)
   # about three times faster than unoptimised, and the reports still name
   # every line. GCC's maybe-uninitialized warning, which only looks once the
   # code is optimised, is known to misfire on sanitized code (the standard
-  # library's regex among it), so it stays off as it was unoptimised.
-  target_compile_options(fairyland_options INTERFACE -O1 -Wno-maybe-uninitialized)
+  # library's regex among it), so it stays off as it was unoptimised. The test
+  # programs' own files (FAIRYLAND_TEST_PROGRAM, tests/CMakeLists.txt) stay
+  # unoptimised: optimising them costs 2.6 times the compile time, and a test's
+  # time is spent in the game.
+  target_compile_options(fairyland_options INTERFACE
+    $<IF:$<BOOL:$<TARGET_PROPERTY:FAIRYLAND_TEST_PROGRAM>>,-O0,-O1> -Wno-maybe-uninitialized)
   target_link_options(fairyland_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(FAIRYLAND_DEBUG_TOOLS)
