@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,14 +22,18 @@ struct Script {
     bool follows = false;              // runs on the data folder the one before left
 };
 
-// The scripts below tests/play, or below its folder `only` when given.
+// The scripts below tests/play, or below its folder `only` when given; with
+// FAIRYLAND_PLAY_MATCH set, only those whose file name holds that text (one
+// level's scripts: FAIRYLAND_PLAY_MATCH=bamboo_house).
 std::vector<Script> scripts(const std::string& work, bool withShots, const std::string& only) {
     std::vector<Script> out;
     std::vector<fs::path> files;
     const fs::path root = only.empty() ? fs::path(FAIRYLAND_PLAY_DIR) : fs::path(FAIRYLAND_PLAY_DIR) / only;
     if (!fs::is_directory(root)) return out;
+    const char* match = std::getenv("FAIRYLAND_PLAY_MATCH");
     for (auto& e : fs::recursive_directory_iterator(root))
-        if (e.path().extension() == ".play") files.push_back(e.path());
+        if (e.path().extension() == ".play" && (!match || e.path().filename().string().find(match) != std::string::npos))
+            files.push_back(e.path());
     // In name order: a script that follows another ("#!>") sorts after it.
     std::sort(files.begin(), files.end());
     int n = 0;
