@@ -11,6 +11,7 @@
 #include "levels/lv2/Lv2Scene.h"
 #include "levels/lv3/Lv3Scene.h"
 #include "levels/lv4/Lv4Scene.h"
+#include "levels/lv5/Lv5Scene.h"
 #include "levels/lv5_2/Lv5_2Scene.h"
 #include "localization/GameTexts.h"
 #include "shell/loader/MySceneLoader.h"
@@ -37,6 +38,7 @@ void registerGameScenes(Engine& engine) {
     engine.registerScene("Lv2", buildLv2Scene);
     engine.registerScene("Lv3", buildLv3Scene);
     engine.registerScene("Lv4", buildLv4Scene);
+    engine.registerScene("Lv5", buildLv5Scene);
     engine.registerScene("Lv5_part2", buildLv5Part2Scene);
     engine.registerScene("Loading", buildLoadingScene);
     MySceneLoader::RegisterTemplates();

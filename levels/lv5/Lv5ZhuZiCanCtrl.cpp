@@ -7,6 +7,7 @@
 #include "engine/tween/control.h"
 #include "engine/tween/move.h"
 #include "engine/tween/rotate.h"
+#include "engine/tween/scale.h"
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/After.h"
 #include "sound/MyPlaySound.h"
@@ -22,10 +23,13 @@ FL_REGISTER_COMPONENT(Lv5ZhuZiCanCtrl) {
 
 namespace {
 
-void sendHome(const Handle<GameObject>& tool) {
+// The axe back to its slot, at the size it has there.
+void sendHome(const Handle<GameObject>& tool, Vec3 homeScale) {
     GameObject* t = tool.get();
     if (!t) return;
     if (auto* item = t->getComponent<DragItem>()) item->BackHome();
+    // At once: a press on the tool as it glides home stops its tweens.
+    t->transform().setLocalScale(homeScale);
 }
 
 }  // namespace
@@ -39,22 +43,25 @@ void Lv5ZhuZiCanCtrl::StandBy() {
 
 void Lv5ZhuZiCanCtrl::AnimPlay(GameObject* go) {
     const Handle<GameObject> tool(go);
+    const Vec3 homeScale = go ? go->transform().localScale() : Vec3{1, 1, 1};
     if (m_chopped) {
         log::info("Lv5 stalk {} is chopped already", gameObject().name());
-        sendHome(tool);
+        sendHome(tool, homeScale);
         return;
     }
     m_chopped = true;
     log::info("Lv5 stalk {} chopped", gameObject().name());
     if (go) {
+        // In the hold the axe takes the hold's size, turn and place.
         if (GameObject* hold = itemSlot.get()) go->transform().setParent(hold);
         tween::kill(go);
         tween::localMoveTo(go, {}, kTakeSeconds);
         tween::localRotateTo(go, {}, kTakeSeconds);
+        tween::scaleTo(go, homeScale, kTakeSeconds);
     }
     kit::after(this, kChopStartDelay, [](Lv5ZhuZiCanCtrl& c) { c.AnimPlayT(); });
-    kit::after(this, kToolHomeDelay, [tool](Lv5ZhuZiCanCtrl& c) {
-        sendHome(tool);
+    kit::after(this, kToolHomeDelay, [tool, homeScale](Lv5ZhuZiCanCtrl& c) {
+        sendHome(tool, homeScale);
         if (GameObject* ring = c.tiShiQuan.get())
             if (ParticleManager* fx = ParticleManager::Instance()) fx->SmallSuccess(ring);
         MyPlaySound::SmallSuccess();

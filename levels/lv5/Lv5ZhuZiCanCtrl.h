@@ -3,9 +3,10 @@
 //
 //   StandBy       the stalk's hint ring fades in (0.5 s)
 //   AnimPlay(go)  the axe `go` was brought to the ring: it is taken into
-//                 itemSlot (to its origin and upright in 0.2 s), 0.2 s later
-//                 AnimPlayT; 1 s later the axe goes home with a sparkle on
-//                 the ring and the small-success sound
+//                 itemSlot (to its origin, upright and at the hold's size in
+//                 0.2 s), 0.2 s later AnimPlayT; 1 s later the axe goes home
+//                 (back to its own size) with a sparkle on the ring and the
+//                 small-success sound
 //   AnimPlayT     the ring fades out, the chips fly, and three chops `time`
 //                 apart swing itemSlot down (to -70 degrees in time x 0.2 s)
 //                 and back (time x 0.8 s), each with the "砍" sound and the

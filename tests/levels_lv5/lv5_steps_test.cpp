@@ -337,6 +337,17 @@ TEST_F(Lv5Rig, AnAxeBroughtAgainToAChoppedStalkGoesStraightHome) {
     EXPECT_FALSE(visible(stalks[0].hint)) << "a chopped stalk's ring never comes back";
 }
 
+TEST_F(Lv5Rig, TheAxeTakesTheHoldsSizeWhileItChopsAndItsOwnAtHome) {
+    stalks[0].hold->transform().setLocalScale({1.7f, 1.7f, 1});
+    toChopping();
+    chopStalk(0);
+    run(0.3f);
+    EXPECT_NEAR(axe.root->transform().localScale().x, 1.0f, 0.01f) << "the hold's size (1.7) as its own";
+    run(1.0f);
+    EXPECT_EQ(axe.root->parent(), axe.item->oldParent.get());
+    EXPECT_NEAR(axe.root->transform().localScale().x, 1.0f, 0.01f) << "home at its own size";
+}
+
 TEST_F(Lv5Rig, StandByShowsAStalksRing) {
     stalks[2].ctrl->StandBy();
     run(0.6f);

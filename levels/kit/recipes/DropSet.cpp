@@ -55,8 +55,11 @@ GameObject* dropSlot(DropSet& set, const std::string& name, const std::string& o
     auto* target = slot->addComponent<TriggerActivation>();
     triggers::addArea(slot, size);
     for (Collider2D* c : slot->getComponents<Collider2D>()) c->setEnabled(false);  // until the game is played
-    GameObject* empty = build::picture("Empty", slot, outlineSprite, {}, size);
-    empty->getComponent<ui::Image>()->raycastTarget = false;
+    // No outline sprite: the place shows nothing until a piece lands (a
+    // basket's mouth, say).
+    GameObject* empty = outlineSprite.empty() ? build::node("Empty", slot, {}, size)
+                                              : build::picture("Empty", slot, outlineSprite, {}, size);
+    if (auto* img = empty->getComponent<ui::Image>()) img->raycastTarget = false;
     GameObject* filled = build::picture("Filled", slot, filledSprite, {}, size);
     filled->getComponent<ui::Image>()->raycastTarget = false;
     look::setAlpha(filled, 0);

@@ -120,7 +120,8 @@ DropSet dropSet(const std::string& name, GameObject* parent, GameObject* slotPar
 GameObject* dropPiece(DropSet& set, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size);
 // A slot taking one piece: its outline shows until a piece lands, then the
 // piece drawn in place (`filledSprite`) with a sparkle and a sound, and the
-// dropped piece fades away. Deaf until the game is played.
+// dropped piece fades away. Deaf until the game is played. An empty
+// `outlineSprite` draws no outline.
 GameObject* dropSlot(DropSet& set, const std::string& name, const std::string& outlineSprite,
                      const std::string& filledSprite, Vec2 pos, Vec2 size);
 
