@@ -26,7 +26,7 @@ FL_REGISTER_COMPONENT(Lv5GameManager) {
     t.op("ChangeScene", &Lv5GameManager::ChangeScene);
 }
 
-namespace {
+namespace lv5_steps {
 
 void move(const Handle<UIMovePath>& path) {
     if (UIMovePath* p = path.get()) p->Move();
@@ -39,7 +39,9 @@ void playPlot(Lv5GameManager& level, const Handle<PlotDialogueDisplayCreater>& p
     }
 }
 
-}  // namespace
+}  // namespace lv5_steps
+
+using namespace lv5_steps;
 
 bool Lv5GameManager::once(const char* step) {
     if (!m_done.insert(step).second) return false;

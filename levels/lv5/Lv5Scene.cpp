@@ -68,7 +68,7 @@
 
 namespace fl {
 
-namespace {
+namespace lv5_grove {
 
 using kit::art;
 using kit::hidden;
@@ -96,14 +96,14 @@ constexpr Vec2 kMouthSize{300, 150};
 
 constexpr Vec2 kGroupIn{-600, 250};
 
-struct Cut {
+struct GroveStalk {
     Lv5ZhuZiCanCtrl* ctrl = nullptr;
     GameObject* hint = nullptr;
     GameObject* target = nullptr;
 };
 
-Cut stalk(int k, GameObject* stage) {
-    Cut c;
+GroveStalk stalk(int k, GameObject* stage) {
+    GroveStalk c;
     GameObject* o = build::node("ZhuZi" + std::to_string(k + 1), stage, {kStalkX[k], kStumpY}, kStumpSize);
     c.ctrl = o->addComponent<Lv5ZhuZiCanCtrl>();
     GameObject* standing = build::node("Standing", o, {}, kStumpSize);
@@ -146,7 +146,9 @@ UIMovePath* path(const std::string& name, GameObject* world, GameObject* mover, 
     return p;
 }
 
-}  // namespace
+}  // namespace lv5_grove
+
+using namespace lv5_grove;
 
 void buildLv5Scene(Scene&) {
     kit::LevelScaffold s = kit::buildLevelScaffold(
@@ -171,7 +173,7 @@ void buildLv5Scene(Scene&) {
     // ---- The chopping stage
     GameObject* kan = build::stretched("KanZhuZi", world);
     MyUGUI::DisplayTran(kan, true);
-    std::vector<Cut> cuts;
+    std::vector<GroveStalk> cuts;
     for (int k = 0; k < 3; ++k) cuts.push_back(stalk(k, kan));
 
     // ---- The gathering stage
@@ -220,7 +222,7 @@ void buildLv5Scene(Scene&) {
     // ---- The tool strip
     const std::vector<GameObject*>& slots = s.strip.slots;
     std::vector<GameObject*> targets, stalks;
-    for (const Cut& c : cuts) {
+    for (const GroveStalk& c : cuts) {
         targets.push_back(c.target);
         stalks.push_back(&c.ctrl->gameObject());
     }
@@ -250,7 +252,7 @@ void buildLv5Scene(Scene&) {
     logic->juUI = axe.item;
     logic->kanZhuZi = kan;
     logic->jianZhuZi = jian;
-    for (const Cut& c : cuts) logic->tiShiQuanArray.emplace_back(c.hint);
+    for (const GroveStalk& c : cuts) logic->tiShiQuanArray.emplace_back(c.hint);
     logic->jianZhuZiGame = gather.drag;
 }
 

@@ -21,7 +21,7 @@ FL_REGISTER_COMPONENT(Lv5ZhuZiCanCtrl) {
     t.op("AnimPlayT", &Lv5ZhuZiCanCtrl::AnimPlayT);
 }
 
-namespace {
+namespace lv5_stalk {
 
 // The axe back to its slot, at the size it has there.
 void sendHome(const Handle<GameObject>& tool, Vec3 homeScale) {
@@ -32,7 +32,9 @@ void sendHome(const Handle<GameObject>& tool, Vec3 homeScale) {
     t->transform().setLocalScale(homeScale);
 }
 
-}  // namespace
+}  // namespace lv5_stalk
+
+using namespace lv5_stalk;
 
 void Lv5ZhuZiCanCtrl::start() { itemDisplayInOrder.Init(); }
 
