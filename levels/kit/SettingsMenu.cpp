@@ -69,6 +69,8 @@ GameObject* buildSettingsMenu(GameObject* canvas, const SettingsMenuOptions& opt
     build::anchored(menu, options.corner);
     auto* package = menu->addComponent<ButtonPackage>();
     package->space = options.mapEntry ? 190 : 250;  // five rows fit a landscape screen
+    // The language row keeps the room its caption and two pills need, however tight the rows.
+    package->spaceAcross = 250;
     // Captions and the language row open towards the middle of the screen.
     const float side = options.corner.x < 0.5f ? 1.0f : -1.0f;
     const int toward = static_cast<int>(side);

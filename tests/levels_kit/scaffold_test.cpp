@@ -90,4 +90,29 @@ TEST_F(ScaffoldTest, GameStartSendsItsMessageOnceHalfASecondIn) {
     EXPECT_EQ(kitJournal(), (Journal{"Play"}));
 }
 
+TEST_F(ScaffoldTest, ALevelMenuOpensItsLanguageRowWithRoomForTheCaptionAndBothPills) {
+    kit::LevelScaffold s;
+    build([&] { s = kit::buildLevelScaffold({.background = "lv1/bg"}); });
+    frame();
+    auto* menu = s.settings->getComponent<ButtonPackage>();
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeDisplay(true, 0);
+    // Left and right edges of an entry, in the menu's units.
+    auto span = [&](const char* name) {
+        GameObject* o = s.settings->find(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return std::pair<float, float>{0, 0};
+        const float x = o->transform().anchoredPosition().x, w = o->transform().rect().w;
+        return std::pair<float, float>{x - w / 2, x + w / 2};
+    };
+    const auto gear = span("SettingBtn"), label = span("LanguageLabel");
+    const auto chinese = span("LangChinese"), english = span("LangEnglish");
+    EXPECT_LT(gear.second, label.first + 40) << "the caption starts beside the gear";
+    EXPECT_GT(chinese.first, (label.first + label.second) / 2 + 110) << "room for the caption's word";
+    EXPECT_LE(chinese.second, english.first) << "the two pills do not overlap";
+    // The rows below keep their own, tighter spacing (five rows fit a landscape screen).
+    EXPECT_FLOAT_EQ(s.settings->find("MusicBtn")->transform().anchoredPosition().y, -menu->space);
+    EXPECT_LT(menu->space, 200.0f);
+}
+
 }  // namespace fltest

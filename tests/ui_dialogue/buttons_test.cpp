@@ -307,6 +307,15 @@ TEST_F(SettingsMenuTest, TheSettingsButtonUnfoldsTheEntriesIntoTheirSlotsInAThir
     EXPECT_EQ(root->children().front(), menu->mask.get());
 }
 
+TEST_F(SettingsMenuTest, ARowCanBeSpacedApartFromTheColumn) {
+    menu->spaceAcross = 260;
+    tap(settings);
+    run(0.5f);
+    EXPECT_EQ(slot(lang), (Vec2{-260, 0}));
+    EXPECT_EQ(slot(music), (Vec2{0, -200}));
+    EXPECT_EQ(slot(home), (Vec2{0, -400}));
+}
+
 TEST_F(SettingsMenuTest, FoldingByCancelOrByATapOutsideLetsTouchesPassTheMaskAgain) {
     for (bool byMask : {false, true}) {
         SCOPED_TRACE(byMask ? "tap outside" : "cancel");

@@ -57,8 +57,9 @@ void ButtonPackage::ChangeDisplay(bool value, float time) {
 void ButtonPackage::Lay(ButtonItem& item, const ButtonDisplayInfo& layout, float d) {
     GameObject* entry = &item.gameObject();
     tween::kill(entry);
-    const float step = space * static_cast<float>(layout.index);
-    const Vec2 slot = layout.direction == ButtonDisplayInfo::Direction::horizonta ? Vec2{step, 0} : Vec2{0, -step};
+    const bool across = layout.direction == ButtonDisplayInfo::Direction::horizonta;
+    const float step = (across && spaceAcross > 0 ? spaceAcross : space) * static_cast<float>(layout.index);
+    const Vec2 slot = across ? Vec2{step, 0} : Vec2{0, -step};
     const Handle<GameObject> h(entry);
     const bool shown = layout.isDisplay;
     if (d <= 0) {  // at once: in its slot, upright, shown or not

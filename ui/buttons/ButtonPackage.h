@@ -35,6 +35,8 @@ class ButtonPackage : public Singleton<ButtonPackage> {
     std::vector<Handle<ButtonItem>> items;
     bool isOpen = false;
     float space = 200;
+    // Between the entries of a row (horizontal ones); 0: the same as `space`.
+    float spaceAcross = 0;
     Handle<ui::Button> cancelBtn;
     Handle<ui::Button> startBtn;
     Handle<ui::Button> settingBtn;
