@@ -5,11 +5,13 @@
 namespace fl::kit {
 
 bool StepsRun::first(const std::string& step) {
+    const bool named = m_wording == Wording::Named;
     if (m_ran.insert(step).second) {
-        log::info("{}: {}", m_who, step);
+        if (named) log::info("{}: {}", m_who, step);
+        else log::info("{} step {}", m_who, step);
         return true;
     }
-    log::info("{}: {} has already run; ignored", m_who, step);
+    if (named) log::info("{}: {} has already run; ignored", m_who, step);
     return false;
 }
 

@@ -56,15 +56,6 @@ void showNow(GameObject* go) {
 
 }  // namespace
 
-bool Lv1_2XiGuaCtrl::first(const std::string& step) {
-    if (m_ran.insert(step).second) {
-        log::info("Lv1_2XiGuaCtrl: {}", step);
-        return true;
-    }
-    log::info("Lv1_2XiGuaCtrl: {} has already run; ignored", step);
-    return false;
-}
-
 void Lv1_2XiGuaCtrl::later(float seconds, std::function<void(Lv1_2XiGuaCtrl&)> action) {
     MySuperInvoke::Run(seconds, [self = Handle<Lv1_2XiGuaCtrl>(this), action = std::move(action)] {
         if (Lv1_2XiGuaCtrl* c = self.get()) action(*c);

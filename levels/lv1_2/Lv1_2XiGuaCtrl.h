@@ -29,7 +29,8 @@
 #include "engine/core/object.h"
 
 #include <functional>
-#include <set>
+#include "levels/kit/StepsRun.h"
+
 #include <string>
 
 namespace fl {
@@ -99,13 +100,13 @@ class Lv1_2XiGuaCtrl : public Component {
     static std::string GetActiveTranName(GameObject* parent);
 
     // Whether the named step has run.
-    bool hasRun(const std::string& step) const { return m_ran.count(step) > 0; }
+    bool hasRun(const std::string& step) const { return m_steps.hasRun(step); }
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
     // True the first time a step is asked for; false (with a log line) after.
-    bool first(const std::string& step);
+    bool first(const std::string& step) { return m_steps.first(step); }
     // `action` on this controller after `seconds` of game time, through the
     // game's delayed calls; nothing when the controller is gone by then.
     void later(float seconds, std::function<void(Lv1_2XiGuaCtrl&)> action);
@@ -115,7 +116,7 @@ private:
     void showStyles(GameObject* styles, void (Lv1_2XiGuaCtrl::*next)());
     void celebrate(GameObject* styles);
 
-    std::set<std::string> m_ran;
+    kit::StepsRun m_steps{"Lv1_2XiGuaCtrl"};
     bool m_guideListening = false;
 };
 

@@ -79,12 +79,6 @@ bool full(float value) { return fill::reached(value); }
 
 }  // namespace
 
-bool Lv4GameManager::once(const char* step) {
-    if (!m_done.insert(step).second) return false;
-    log::info("Lv2 step {}", step);
-    return true;
-}
-
 void Lv4GameManager::start() {
     yeZis.clear();
     if (GameObject* parent = yeZiParent.get())
@@ -227,7 +221,7 @@ void Lv4GameManager::Class2ViewShow() {
 void Lv4GameManager::HuaComplate() {
     log::info("Lv2 step HuaComplate");
     if (GameObject* at = huaParticlePos.get()) success(at);
-    if (huaFinishBtnShow || m_done.count("HuaFinishBtnClick")) return;
+    if (huaFinishBtnShow || m_steps.hasRun("HuaFinishBtnClick")) return;
     huaFinishBtnShow = true;
     GameObject* button = huaFinishBtn.get();
     if (!button) return;

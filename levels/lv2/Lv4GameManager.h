@@ -40,7 +40,8 @@
 #include "interaction/order/ItemDisplayInOrder.h"
 #include "runtime/Singleton.h"
 
-#include <set>
+#include "levels/kit/StepsRun.h"
+
 #include <string>
 #include <vector>
 
@@ -147,11 +148,11 @@ class Lv4GameManager : public Singleton<Lv4GameManager> {
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    bool once(const char* step);
+    bool once(const char* step) { return m_steps.first(step); }
     void showStrip(bool show);
     void leafFall(int index);
     void startPainting();
-    std::set<std::string> m_done;
+    kit::StepsRun m_steps{"Lv2", kit::StepsRun::Wording::Numbered};
     bool m_zhanKaiHeard = false;
     bool m_paintingHeard = false;
     ListenerId m_finishBtnListener = 0;

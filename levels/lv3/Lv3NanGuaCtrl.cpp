@@ -79,15 +79,6 @@ void openList(const Handle<ScrollViewWithDressUpBtn>& list) {
 
 }  // namespace
 
-bool Lv3NanGuaCtrl::first(const std::string& step) {
-    if (m_ran.insert(step).second) {
-        log::info("Lv3NanGuaCtrl: {}", step);
-        return true;
-    }
-    log::info("Lv3NanGuaCtrl: {} has already run; ignored", step);
-    return false;
-}
-
 void Lv3NanGuaCtrl::start() {
     for (const Handle<GameObject>* go : {&xuXian1, &xuXian2, &xuXian3, &qiQiu, &chongQiJi, &kongRight, &kongCenter})
         hideNow(*go);

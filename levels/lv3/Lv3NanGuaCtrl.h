@@ -42,7 +42,8 @@
 #include "engine/core/object.h"
 #include "interaction/order/ItemDisplayInOrder.h"
 
-#include <set>
+#include "levels/kit/StepsRun.h"
+
 #include <string>
 #include <vector>
 
@@ -141,18 +142,18 @@ class Lv3NanGuaCtrl : public Component {
 
     static std::string GetActiveTranName(GameObject* parent);
 
-    bool hasRun(const std::string& step) const { return m_ran.count(step) > 0; }
+    bool hasRun(const std::string& step) const { return m_steps.hasRun(step); }
     bool isPumping() const { return m_pumping; }
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    bool first(const std::string& step);
+    bool first(const std::string& step) { return m_steps.first(step); }
     void showNextStage();
     void openingSawn(GameObject* line, GameObject* hole, GameObject* nextLine, GameObject* nextSaw);
     void floatHome();
 
-    std::set<std::string> m_ran;
+    kit::StepsRun m_steps{"Lv3NanGuaCtrl"};
     bool m_pumping = false;
     ListenerId m_overListener = 0;
 };

@@ -48,12 +48,6 @@ void moveSpirit(GameObject* spirit, const Handle<GameObject>& to, float seconds)
 
 }  // namespace
 
-bool Lv2GameManager::once(const char* step) {
-    if (!m_done.insert(step).second) return false;
-    log::info("Lv4 step {}", step);
-    return true;
-}
-
 void Lv2GameManager::start() {
     if (GameObject* spirit = jingLing.get(); spirit && posOutScreen)
         spirit->transform().setPosition(posOutScreen.get()->transform().position());

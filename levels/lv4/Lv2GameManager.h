@@ -29,7 +29,8 @@
 #include "engine/core/object.h"
 #include "runtime/Singleton.h"
 
-#include <set>
+#include "levels/kit/StepsRun.h"
+
 #include <string>
 
 namespace fl {
@@ -80,13 +81,13 @@ class Lv2GameManager : public Singleton<Lv2GameManager> {
     // fade group shows at more than half; "" when there is none.
     static std::string GetActiveTranName(GameObject* parent);
 
-    bool hasRun(const std::string& step) const { return m_done.count(step) > 0; }
+    bool hasRun(const std::string& step) const { return m_steps.hasRun(step); }
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    bool once(const char* step);
-    std::set<std::string> m_done;
+    bool once(const char* step) { return m_steps.first(step); }
+    kit::StepsRun m_steps{"Lv4", kit::StepsRun::Wording::Numbered};
 };
 
 }  // namespace fl

@@ -43,12 +43,6 @@ void playPlot(Lv5GameManager& level, const Handle<PlotDialogueDisplayCreater>& p
 
 using namespace lv5_steps;
 
-bool Lv5GameManager::once(const char* step) {
-    if (!m_done.insert(step).second) return false;
-    log::info("Lv5 step {}", step);
-    return true;
-}
-
 void Lv5GameManager::start() {
     for (const Handle<GameObject>& h : tiShiQuanArray)
         if (GameObject* ring = h.get()) MyUGUI::FadeImmediate(ring, 0);

@@ -25,7 +25,8 @@
 #include "engine/core/object.h"
 #include "runtime/Singleton.h"
 
-#include <set>
+#include "levels/kit/StepsRun.h"
+
 #include <string>
 #include <vector>
 
@@ -67,14 +68,14 @@ class Lv5GameManager : public Singleton<Lv5GameManager> {
     void ChangeScene();
 
     // Whether the step has run.
-    bool hasRun(const std::string& step) const { return m_done.count(step) > 0; }
+    bool hasRun(const std::string& step) const { return m_steps.hasRun(step); }
 
     void remapAfterClone(const CloneMap& map) override;
 
 private:
-    bool once(const char* step);
+    bool once(const char* step) { return m_steps.first(step); }
     void showStrip(bool show);
-    std::set<std::string> m_done;
+    kit::StepsRun m_steps{"Lv5", kit::StepsRun::Wording::Numbered};
 };
 
 }  // namespace fl
