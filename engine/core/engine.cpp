@@ -535,6 +535,9 @@ void Engine::unloadScene(Scene& scene) {
 
 void Engine::activateScene(int buildIndex) {
     unloadScene(*m_active);
+    // The scene left is freed before the new one is built, so that what it
+    // held (its pictures above all) is not held beside the new scene's.
+    freeDestroyed();
     const auto& [name, builder] = m_sceneBuilders[static_cast<std::size_t>(buildIndex)];
     log::info("scene \"{}\" loaded", name);
     // The new scene is the active one before any of its objects wakes up.

@@ -67,6 +67,8 @@ Sprite adopt(const std::string& path, float scale, sprite_read::Result&& r, bool
         return Sprite();
     }
     float ppu = r.svg ? 100.0f * scale : 100.0f;
+    // Once its texture holds the pixels they may go: they are read again from the file.
+    r.picture->setSource([path, scale]() { return sprite_read::read(path, scale).picture; });
     Sprite sprite = Sprite::whole(std::make_shared<const Picture>(std::move(*r.picture)), ppu);
     c.loaded.emplace(std::make_pair(path, scale), sprite);
     return sprite;
@@ -124,9 +126,13 @@ std::vector<std::shared_ptr<const Picture>> collectPrefetchedSprites() {
 
 std::vector<std::string> missingSprites() { return {cache().askedMissing.begin(), cache().askedMissing.end()}; }
 
-std::size_t releaseUnusedSprites() {
+std::size_t releaseUnusedSprites(const std::vector<SpriteRequest>& keep) {
+    std::set<std::pair<std::string, float>> kept;
+    for (const SpriteRequest& k : keep) kept.emplace(k.path, usableScale(k.scale));
     // Main thread only: no other thread copies a cached sprite while it counts.
-    return std::erase_if(cache().loaded, [](const auto& entry) { return entry.second.picture.use_count() == 1; });
+    return std::erase_if(cache().loaded, [&](const auto& entry) {
+        return entry.second.picture.use_count() == 1 && !kept.count(entry.first);
+    });
 }
 
 void clearSpriteCache() {

@@ -6,6 +6,7 @@
 //
 // Main thread only, like the rest of the drawing layer.
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_prefetch.h"
 
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ std::vector<std::string> missingSprites();
 // Forgets the loaded sprites whose pictures nothing outside the cache holds
 // any more (the scenes that showed them are gone): their pictures are freed,
 // and with them their textures; a later load reads them again (from the
-// picture cache folder when it has them). Returns how many went.
-std::size_t releaseUnusedSprites();
+// picture cache folder when it has them). Those named in `keep` stay (the
+// pictures read ahead for a scene about to be built). Returns how many went.
+std::size_t releaseUnusedSprites(const std::vector<SpriteRequest>& keep = {});
 
 // Forgets every loaded sprite and every reported miss (tests, asset reloads).
 // Sprites handed out keep their pictures.

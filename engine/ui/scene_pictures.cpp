@@ -95,7 +95,15 @@ void forgetScenePictures() { known().clear(); }
 void installScenePictures(Engine& engine) {
     Engine::SceneWatch watch;
     watch.loadStarted = [](const std::string& scene) { prefetchSprites(scenePictures(scene)); };
-    watch.buildStarted = [](const std::string&) { beginSpriteRecording(); };
+    watch.buildStarted = [](const std::string& scene) {
+        // The scene left is freed by now: the pictures only it showed go
+        // before the new scene makes its own (those read ahead for it stay),
+        // so that a change of scene never holds both scenes' pictures.
+        const std::size_t released = releaseUnusedSprites(scenePictures(scene));
+        if (Renderer* r = renderer()) r->releaseUnused();
+        if (released) log::debug("scene pictures: {} pictures of the scene left were released", released);
+        beginSpriteRecording();
+    };
     watch.buildEnded = [](const std::string& scene) {
         remember(scene, endSpriteRecording());
         releasePending() = true;

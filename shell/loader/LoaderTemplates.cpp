@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "shell/loader/LoadingProgressDisplay.h"
 #include "shell/loader/MySceneLoader.h"
+#include "ui/helpers/BackgroundCover.h"
 #include "ui/helpers/UiBuild.h"
 
 namespace fl {
@@ -43,6 +44,16 @@ void animateMotif(GameObject* spirit, const std::vector<GameObject*>& stars) {
     }
 }
 
+// The sky of a screen: as a background, though without its picture, which
+// the loader reads when the screen shows.
+void sky(MySceneLoader& loader, GameObject* screen, const Layout& L, Color tint) {
+    GameObject* bg = build::node("BG", screen, {}, L.backgroundSize);
+    auto* img = bg->addComponent<ui::Image>();
+    img->color = tint;
+    bg->addComponent<BackgroundCover>();
+    loader.LatePictures.push_back({img, "loader/background", L.backgroundSize.x <= 0 || L.backgroundSize.y <= 0});
+}
+
 // The generic and native-ad screens under the loading screen's node.
 void buildScreens(MySceneLoader& loader, const Layout& L) {
     GameObject* screenRoot = loader.LoadingScreen.get();
@@ -51,7 +62,7 @@ void buildScreens(MySceneLoader& loader, const Layout& L) {
 
     // The generic screen.
     GameObject* tongYong = build::stretched("tongYong", screenRoot);
-    build::background("BG", tongYong, "loader/background", L.backgroundSize);
+    sky(loader, tongYong, L, Color::white());
     GameObject* spirit = build::picture("Spirit", tongYong, "loader/spirit", L.spiritPos, {260, 260});
     std::vector<GameObject*> stars;
     const Vec2 starOffsets[] = {{-230, 60}, {230, 90}, {-150, 210}, {170, 230}};
@@ -73,7 +84,7 @@ void buildScreens(MySceneLoader& loader, const Layout& L) {
 
     // The native-ad screen: the same sky, a frame where the advert shows.
     GameObject* yuanSheng = build::stretched("yuanSheng", screenRoot);
-    build::background("BG", yuanSheng, "loader/background", L.backgroundSize, Color{0.85f, 0.85f, 0.9f, 1});
+    sky(loader, yuanSheng, L, Color{0.85f, 0.85f, 0.9f, 1});
     build::picture("AdFrame", yuanSheng, "loader/native_ad_frame", L.adFramePos, {900, 560});
     yuanSheng->setActive(false);
 

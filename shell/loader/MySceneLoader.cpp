@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "shell/loader/SceneLoadAds.h"
 #include "runtime/MySuperInvoke.h"
@@ -137,10 +138,29 @@ void MySceneLoader::Hide() {
 }
 
 void MySceneLoader::PrepareScreens() {
-    if (!BuildScreens) return;
-    auto build = std::move(BuildScreens);
-    BuildScreens = nullptr;
-    build(*this);
+    if (!BuildScreens || tongYong || yuanSheng) return;
+    BuildScreens(*this);
+}
+
+void MySceneLoader::ReleaseScreens() {
+    if (!BuildScreens) return;  // screens made by hand stay as they are
+    Engine& e = Engine::instance();
+    for (Handle<GameObject>* screenHandle : {&tongYong, &yuanSheng}) {
+        if (GameObject* s = screenHandle->get()) e.destroyImmediate(s);
+        screenHandle->reset();
+    }
+    LatePictures.clear();
+    const std::size_t released = releaseUnusedSprites();
+    if (released) log::debug("scene loader: the loading screens are down, {} pictures released", released);
+}
+
+void MySceneLoader::DressScreens() {
+    for (const LatePicture& late : LatePictures) {
+        ui::Image* img = late.image.get();
+        if (!img || img->sprite.picture) continue;
+        img->setSprite(loadSprite(late.sprite));
+        if (late.nativeSize) img->setNativeSize();
+    }
 }
 
 void MySceneLoader::ShowTongYong(const std::string& name) {
@@ -208,7 +228,11 @@ Co MySceneLoader::LoadSequence(Target target) {
         ls->setActive(true);
         const bool loadable = target.name.empty() ? target.buildIndex >= 0 && target.buildIndex < e.sceneCount()
                                                   : e.hasScene(target.name);
-        if (LeaveSceneBehindLoadingScreen && loadable && e.hasScene(LoadingSceneName)) e.loadScene(LoadingSceneName);
+        if (LeaveSceneBehindLoadingScreen && loadable && e.hasScene(LoadingSceneName)) {
+            e.loadScene(LoadingSceneName);
+            co_await nextFrame();  // the scene left is gone; the cover still hides everything
+        }
+        DressScreens();
     }
 
     if (FadeInLoadingScreen) {
@@ -234,6 +258,7 @@ Co MySceneLoader::LoadSequence(Target target) {
         log::error("scene loader: \"{}\" cannot be loaded; the load ends here",
                    target.name.empty() ? std::to_string(target.buildIndex) : target.name);
         if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
+        ReleaseScreens();
         BeginFadeIn();
         Loading = false;
         co_return;
@@ -258,11 +283,13 @@ Co MySceneLoader::LoadSequence(Target target) {
         FadingOut = false;
     }
 
+    // Covered now: the loading screen goes before the new scene is built.
+    if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
+    ReleaseScreens();
     op->allowSceneActivation = true;
     auto activated = [op] { return op->isDone; };
     co_await until(activated);
 
-    if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
     BeginFadeIn();
     Loading = false;
     if (SceneLoadAds* ads = SceneLoadAds::current()) ads->OnSceneLoadEnd();

@@ -53,11 +53,23 @@ class MySceneLoader : public Component {
     float FadeTime = 0;
     Color FadeClearColor{0, 0, 0, 0};
     bool Loading = false;
-    // The loading screens are not on the first screen: the template leaves
-    // them to BuildScreens, run by PrepareScreens on the first load, and names
-    // their sprites, which start() has read in the background meanwhile.
+    // The loading screens stand only while a load runs: the template leaves
+    // them to BuildScreens, which PrepareScreens runs as each load begins, and
+    // the load's end takes them down again, so that their pictures (a sky as
+    // wide as the longest screen among them) are not held while a scene
+    // plays. The template names their sprites, which start() reads in the
+    // background for the first load.
     std::function<void(MySceneLoader&)> BuildScreens;
     std::vector<SpriteRequest> ScreenSprites;
+    // Pictures of the screens read only once the scene left has gone, when a
+    // screen shows (the sky, the largest of them): the image that shows one,
+    // its sprite, and whether the image takes the picture's own size.
+    struct LatePicture {
+        Handle<ui::Image> image;
+        std::string sprite;
+        bool nativeSize = false;
+    };
+    std::vector<LatePicture> LatePictures;
 
     // The loader, found in the loaded scenes or made from the template that
     // suits the screen; null (and a log line) when there is neither.
@@ -73,6 +85,11 @@ class MySceneLoader : public Component {
 
     // Makes the loading screens when they are not made yet.
     void PrepareScreens();
+    // Takes the loading screens down (they are hidden by then) and lets their
+    // pictures go; the next load makes them again.
+    void ReleaseScreens();
+    // Gives the screens' late pictures their sprites.
+    void DressScreens();
     void ShowTongYong(const std::string& name);
     void ShowYuanSheng(const std::string& name);
     void Load(const std::string& name);

@@ -167,8 +167,10 @@ TEST_F(PacingTest, AllAdsOffRefusesEveryAdvertButStillHidesTheBanner) {
     int granted = 0;
     MyADManager::StaticShowRewardVideo([&] { ++granted; }, nullptr);
     EXPECT_EQ(granted, 1) << "the reward comes without an advert";
-    loadScene("Map");
+    fl::MySceneLoader::LoadScene("Map");
     EXPECT_TRUE(fl::MySceneLoader::Instance()->tongYong->activeSelf()) << "no native-ad screen";
+    for (int i = 0; i < 16 * 30 && loading(); ++i) frame();
+    EXPECT_FALSE(loading());
 }
 
 TEST_F(PacingTest, TheFirstPositiveBannerHeightWins) {

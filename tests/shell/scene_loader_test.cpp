@@ -5,6 +5,7 @@
 #include "engine/tween/control.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scene_pictures.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/button.h"
 #include "shell/loader/MySceneLoader.h"
@@ -40,6 +41,7 @@ struct LoaderTest : ::testing::Test {
     LoaderTest() {
         screen().setSize(1280, 720);
         ui::install(engine);
+        ui::installScenePictures(engine);  // as the game does: a scene's build frees the pictures of the one left
         tween::install(engine);
         engine.registerScene("Start", [](Scene&) { GameObject::create("StartRoot"); });
         engine.registerScene("Map", [](Scene&) { GameObject::create("MapRoot"); });
@@ -278,7 +280,7 @@ TEST_F(LoaderTest, ButtonComponentsGoThroughTheLoader) {
     EXPECT_EQ(engine.activeScene()->name(), "Map");
 }
 
-TEST_F(LoaderTest, TheLoadingScreensAreMadeOnTheFirstLoadWithTheirPicturesReadAhead) {
+TEST_F(LoaderTest, TheLoadingScreensStandOnlyDuringALoadAndTheFirstHasItsPicturesReadAhead) {
     // At start-up only the cover is there: the screens are not on the first screen.
     MySceneLoader* l = loader();
     frames(1);
@@ -289,21 +291,41 @@ TEST_F(LoaderTest, TheLoadingScreensAreMadeOnTheFirstLoadWithTheirPicturesReadAh
     seconds(1.2f);
     beginSpriteRecording();
     MySceneLoader::LoadScene("Map");
-    // Made at the load, from the sprites read in the background since start-up.
+    // Made at the load, from the sprites read in the background since
+    // start-up; the sky is left until the screen shows, when the scene left
+    // has gone.
     const std::vector<SpriteRequest> asked = endSpriteRecording();
-    for (const SpriteRequest& s : l->ScreenSprites)
-        EXPECT_NE(std::find(asked.begin(), asked.end(), s), asked.end()) << s.path;
+    for (const SpriteRequest& s : l->ScreenSprites) {
+        const bool sky = s.path == "loader/background";
+        EXPECT_EQ(std::find(asked.begin(), asked.end(), s) != asked.end(), !sky) << s.path;
+    }
     ASSERT_TRUE(l->tongYong);
     ASSERT_TRUE(l->yuanSheng);
     EXPECT_EQ(l->tongYong->parent(), l->LoadingScreen.get());
-    EXPECT_EQ(prefetchesPending(), 0u) << "every read was taken by the screens' build";
+    GameObject* bg = l->tongYong->find("BG");
+    auto* skyImage = bg ? bg->getComponent<ui::Image>() : nullptr;
+    ASSERT_NE(skyImage, nullptr);
+    EXPECT_FALSE(skyImage->sprite.picture) << "no sky while the scene left still stands";
+    seconds(1.2f);
+    ASSERT_TRUE(l->LoadingScreen->activeSelf());
+    EXPECT_EQ(engine.activeScene()->name(), "Loading");
+    EXPECT_EQ(prefetchesPending(), 0u) << "every read was taken by the screens";
+    std::weak_ptr<const Picture> sky = skyImage->sprite.picture;
+    ASSERT_FALSE(sky.expired()) << "the sky shows with the screen";
     settle();
     EXPECT_EQ(engine.activeScene()->name(), "Map");
-    // Made once: a second load uses the same screens.
-    GameObject* made = l->tongYong.get();
+    // Down once the new scene shows: no screen, and the sky's picture is freed.
+    EXPECT_FALSE(l->tongYong);
+    EXPECT_FALSE(l->yuanSheng);
+    EXPECT_EQ(engine.findByName("tongYong", true), nullptr);
+    EXPECT_TRUE(sky.expired()) << "the loading screen's sky is not held while a scene plays";
+    // The next load makes them again, the generic one showing.
     seconds(1.2f);
     MySceneLoader::LoadScene("Start");
-    EXPECT_EQ(l->tongYong.get(), made);
+    ASSERT_TRUE(l->tongYong);
+    EXPECT_TRUE(tongYongShown());
+    EXPECT_NE(engine.findByName("Spirit", true), nullptr);
     settle();
     EXPECT_EQ(engine.activeScene()->name(), "Start");
+    EXPECT_FALSE(l->tongYong);
 }

@@ -9,6 +9,13 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
+// Holds something for as long as it lives.
+class SceneLeftHolder : public Component {
+    FL_COMPONENT(SceneLeftHolder, Component)
+    std::shared_ptr<int> held;
+};
+FL_REGISTER_COMPONENT(SceneLeftHolder) {}
+
 struct SceneTest : EngineTest {
     SceneTest() {
         engine.registerScene("Start", [](Scene&) {
@@ -48,6 +55,28 @@ TEST_F(SceneTest, LoadReplacesTheSceneAndKeepsPersistentObjects) {
     EXPECT_EQ(engine.findByName("Keeper"), keeper);
     EXPECT_EQ(journal(), (Journal{"start.disable", "start.destroy", "map.awake", "map.enable"}));
     EXPECT_EQ(activeDuringBuild, "Map") << "a new scene is active before its objects wake";
+}
+
+TEST_F(SceneTest, TheSceneLeftIsFreedBeforeTheNextIsBuilt) {
+    // What the scene left holds (its pictures, say) is gone when the next
+    // scene's build begins, inside a frame as well as outside one.
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "in a frame" : "outside a frame");
+        engine.loadScene("Start");
+        auto held = std::make_shared<int>(1);
+        std::weak_ptr<int> watch = held;
+        GameObject::create("Holder")->addComponent<SceneLeftHolder>()->held = std::move(held);
+        bool freedAtBuild = false;
+        engine.registerScene("Next", [&](Scene&) { freedAtBuild = watch.expired(); });
+        if (inFrame) {
+            engine.scheduler().run(0, [&] { engine.loadScene("Next"); });
+            frame();
+        } else {
+            engine.loadScene("Next");
+        }
+        EXPECT_EQ(engine.activeScene()->name(), "Next");
+        EXPECT_TRUE(freedAtBuild);
+    }
 }
 
 TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEnd) {

@@ -101,6 +101,23 @@ TEST_F(ScenePictures, TheNextLoadReadsThemAheadAndMakesTheirTextures) {
     EXPECT_EQ(renderer->textureStats().fullUploads, 3u);
 }
 
+TEST_F(ScenePictures, AScenesBuildFindsThePicturesOfTheSceneLeftReleased) {
+    std::weak_ptr<const Picture> red;
+    engine.registerScene("Meadow2", [&](Scene&) {
+        GameObject* c = GameObject::createUI("Canvas");
+        c->addComponent<ui::Canvas>();
+        auto* img = GameObject::createUI("red", c)->addComponent<ui::Image>();
+        img->sprite = loadSprite("test/red_square");
+        red = img->sprite.picture;
+    });
+    bool goneAtBuild = false;
+    engine.registerScene("After", [&](Scene&) { goneAtBuild = red.expired(); });
+    engine.loadScene("Meadow2");
+    ASSERT_FALSE(red.expired());
+    engine.loadScene("After");
+    EXPECT_TRUE(goneAtBuild) << "neither scene nor sprite cache holds it while the next scene builds";
+}
+
 TEST_F(ScenePictures, ADamagedListIsIgnoredAndWrittenAgain) {
     engine.loadScene("Meadow");
     ASSERT_EQ(lists().size(), 1u);
