@@ -3,9 +3,17 @@
 // A picture can be edited after it has been drawn: every edit is remembered as
 // a dirty rectangle, so the renderer re-uploads only that part of its texture.
 // Pictures need no renderer; textures are made lazily by whoever draws them.
+//
+// A picture read from a file may be given its source: once a texture holds
+// its pixels, the texture's maker lets them go (a picture drawn lives once in
+// memory, as its texture), and a later read of its pixels reads them back
+// from the source. Its value, size and version never change on the way; an
+// edit ends the tie, as the picture is then no longer what the file holds.
 #include "engine/render/types.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +59,14 @@ public:
     std::span<std::uint8_t> mutableBytes();
     void markDirty(const PixelRect& r);
 
+    // The source its pixels can be read back from (the same picture, read
+    // again); pixels read back at another size are refused with a log line.
+    void setSource(std::function<std::optional<Picture>()> reread);
+    bool hasSource() const { return source_ != nullptr; }
+    // Lets the pixels go when the picture has a source; false when it has none.
+    bool releasePixels() const;
+    bool holdsPixels() const { return empty() || !pixels_.empty(); }
+
     // Change tracking for texture uploads. version() changes with every edit.
     // pendingChanges() is the region edited since version `since`, the version at
     // which some texture last took the changes (0: none ever did).
@@ -64,11 +80,17 @@ public:
     void acknowledgeChanges() const;
 
 private:
+    struct Source;
     void touch(const PixelRect& r);
+    // The pixels, read back first when they were let go.
+    const std::vector<Rgba8>& held() const;
+    // The same before an edit, which also ends the tie to the source.
+    std::vector<Rgba8>& editable();
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgba8> pixels_;
+    mutable std::vector<Rgba8> pixels_;  // empty while let go
+    std::shared_ptr<const Source> source_;
     std::uint64_t version_ = 0;
     // Upload bookkeeping; not part of the picture's visible value.
     mutable std::uint64_t uploadedVersion_ = 0;

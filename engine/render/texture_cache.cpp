@@ -83,6 +83,8 @@ void TextureCache::upload(Entry& e, const Picture& p) {
     e.opaque = everyPixelOpaque(p);
     p.acknowledgeChanges();
     e.version = p.version();
+    // The texture holds them now; a picture that can read them back lets them go.
+    p.releasePixels();
 }
 
 void TextureCache::destroy(Entry& e) {

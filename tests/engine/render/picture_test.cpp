@@ -122,6 +122,63 @@ TEST(Picture, EditsCollectOneDirtyRectangleUntilTaken) {
     EXPECT_EQ(copy.pixel(2, 3), Rgba8::white());
 }
 
+TEST(Picture, WithASourceItsPixelsGoAndComeBackUnchanged) {
+    const Picture original = gradient(5, 4);
+    int rereads = 0;
+    Picture p = original;
+    p.setSource([&] {
+        ++rereads;
+        return std::optional<Picture>(original);
+    });
+    const std::uint64_t version = p.version();
+    ASSERT_TRUE(p.releasePixels());
+    EXPECT_FALSE(p.holdsPixels());
+    EXPECT_EQ(p.width(), 5);
+    EXPECT_EQ(p.height(), 4);
+    EXPECT_EQ(p.pixel(3, 2), original.pixel(3, 2)) << "read back on the first look";
+    EXPECT_TRUE(p.holdsPixels());
+    EXPECT_TRUE(std::equal(p.bytes().begin(), p.bytes().end(), original.bytes().begin()));
+    EXPECT_EQ(rereads, 1) << "held again once read back";
+    EXPECT_EQ(p.version(), version) << "the same picture: no texture needs it again";
+    // A copy reads its pixels through the source too.
+    p.releasePixels();
+    Picture copy = p;
+    EXPECT_EQ(copy.pixel(1, 1), original.pixel(1, 1));
+}
+
+TEST(Picture, AnEditEndsTheTieAndAPictureWithoutSourceKeepsItsPixels) {
+    Picture plain(3, 3, Rgba8::white());
+    EXPECT_FALSE(plain.releasePixels());
+    EXPECT_TRUE(plain.holdsPixels());
+
+    Picture p(3, 3, Rgba8::white());
+    p.setSource([] { return std::optional<Picture>(Picture(3, 3, Rgba8::white())); });
+    p.releasePixels();
+    p.setPixel(1, 1, Rgba8::black());  // read back, then painted
+    EXPECT_EQ(p.pixel(0, 0), Rgba8::white());
+    EXPECT_FALSE(p.hasSource());
+    EXPECT_FALSE(p.releasePixels()) << "the file no longer holds what it shows";
+    EXPECT_EQ(p.pixel(1, 1), Rgba8::black());
+}
+
+TEST(Picture, ASourceThatFailsGivesATransparentPictureAndALogLine) {
+    struct Case {
+        const char* what;
+        std::optional<Picture> given;
+    };
+    const Case cases[] = {{"nothing", std::nullopt}, {"another size", Picture(2, 2, Rgba8::white())}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture p(4, 3, Rgba8::white());
+        p.setSource([&] { return c.given; });
+        p.releasePixels();
+        log::clear();
+        EXPECT_EQ(p.pixel(2, 2), Rgba8::transparent());
+        EXPECT_EQ(p.bytes().size(), 4u * 3 * 4);
+        EXPECT_TRUE(log::contains("cannot be read back"));
+    }
+}
+
 TEST(PictureFiles, PngRoundTripKeepsEveryPixel) {
     Picture original = gradient(6, 5);
     std::vector<std::uint8_t> png = encodePng(original);

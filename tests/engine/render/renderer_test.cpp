@@ -291,6 +291,36 @@ TEST(HeadlessRenderer, FreesTexturesOfPicturesThatAreGone) {
     EXPECT_EQ(r->textureStats().destroyed, 1u);
 }
 
+TEST(HeadlessRenderer, APictureWithASourceLetsItsPixelsGoOnceItsTextureHoldsThem) {
+    int rereads = 0;
+    auto make = [&] {
+        auto p = std::make_shared<Picture>(4, 4, Rgba8{255, 0, 0, 255});
+        p->setSource([&] {
+            ++rereads;
+            return std::optional<Picture>(Picture(4, 4, Rgba8{255, 0, 0, 255}));
+        });
+        return std::shared_ptr<const Picture>(p);
+    };
+    auto sourced = make();
+    auto plain = solid(4, 4, Rgba8{0, 0, 255, 255});
+    DrawList list;
+    list.addQuad(sourced, transformedCorners(RectF{0, 0, 5, 10}), {0, 0, 1, 1}, Rgba8::white());
+    list.addQuad(plain, transformedCorners(RectF{5, 0, 5, 10}), {0, 0, 1, 1}, Rgba8::white());
+    auto r = createHeadlessRenderer(10, 10);
+    for (int i = 0; i < 3; ++i) {
+        Picture frame = drawOne(*r, list);
+        EXPECT_EQ(frame.pixel(2, 5), (Rgba8{255, 0, 0, 255}));
+        EXPECT_EQ(frame.pixel(7, 5), (Rgba8{0, 0, 255, 255}));
+    }
+    EXPECT_FALSE(sourced->holdsPixels()) << "the texture holds them";
+    EXPECT_TRUE(plain->holdsPixels()) << "nothing to read it back from";
+    EXPECT_EQ(rereads, 0) << "later frames draw from the texture";
+    // Another renderer makes its own texture from the pixels read back.
+    auto other = createHeadlessRenderer(10, 10);
+    EXPECT_EQ(drawOne(*other, list).pixel(2, 5), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(rereads, 1);
+}
+
 TEST(HeadlessRenderer, ResizeGivesFramesOfTheNewSize) {
     auto r = createHeadlessRenderer(10, 10);
     auto picture = solid(2, 2, Rgba8{0, 255, 0, 255});
