@@ -5,6 +5,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/button.h"
 #include "effects/ParticleTemplates.h"
 #include "shell/loader/MySceneLoader.h"
@@ -179,6 +180,61 @@ TEST_F(VictoryTest, VictoryViewCtrlOnlyNotesTheVictory) {
     ctrl->Show();
     EXPECT_TRUE(log::contains("Victory"));
 }
+
+// ---- The next button springs in on the screen
+
+struct ScreenShape {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ScreenShape& s, std::ostream* os) { *os << s.name << " " << s.width << "x" << s.height; }
+
+struct VictoryOnScreenTest : VictoryTest, ::testing::WithParamInterface<ScreenShape> {};
+
+// The button springs up past its size before it settles: at its biggest,
+// frame by frame, it must still show whole on every screen shape the game
+// fills, under a level's top canvas.
+TEST_P(VictoryOnScreenTest, TheNextButtonStaysWhollyOnTheScreenWhileItSpringsIn) {
+    const ScreenShape& shape = GetParam();
+    screen().setSize(shape.width, shape.height);
+    VictoryView* view = nullptr;
+    build([&] {
+        GameObject* top = fl::build::rootCanvas("Canvas_Top", 50);
+        view = engine.instantiate(VictoryViewTemplate::kPath, top)->getComponent<VictoryView>();
+    });
+    ASSERT_NE(view, nullptr);
+    frame();
+    view->Victory();
+    GameObject* next = &view->nextBtn->gameObject();
+    float biggest = 0;
+    int framesSeen = 0;
+    std::string firstOff;
+    watch(5.0f, [&] {
+        const float s = next->transform().localScale().x;
+        if (s <= 0.01f) return;
+        ++framesSeen;
+        biggest = std::max(biggest, s);
+        ui::ScreenBox b;
+        ASSERT_TRUE(ui::screenBoxOf(*next, b));
+        const float eps = 0.01f;
+        if (firstOff.empty() && (b.left < -eps || b.top < -eps || b.left + b.width > shape.width + eps ||
+                                 b.top + b.height > shape.height + eps))
+            firstOff = "at " + std::to_string(Time::time()) + " s, scale " + std::to_string(s) + ", box (" +
+                       std::to_string(b.left) + ", " + std::to_string(b.top) + ") " + std::to_string(b.width) +
+                       "x" + std::to_string(b.height);
+    });
+    EXPECT_GT(framesSeen, 3) << "the button springs in over several frames";
+    EXPECT_GT(biggest, 1.05f) << "it keeps its spring: it grows past its size before it settles";
+    EXPECT_TRUE(firstOff.empty()) << "the button reaches past the screen " << firstOff;
+    EXPECT_NEAR(next->transform().localScale().x, 1.0f, 1e-3f) << "landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, VictoryOnScreenTest,
+                         ::testing::Values(ScreenShape{"wide", 1920, 1080}, ScreenShape{"four_three", 1280, 960},
+                                           ScreenShape{"cinema", 2520, 1080}, ScreenShape{"twenty_nine", 2400, 1080},
+                                           ScreenShape{"portrait", 1080, 1920}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string(info.param.name); });
 
 // ---- The next button, through the scene loader
 

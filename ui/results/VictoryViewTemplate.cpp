@@ -106,8 +106,10 @@ GameObject* VictoryViewTemplate::Build(GameObject* parent) {
     art("Star3", stars, kStar, {265, -30}, {230, 230}, 1.5f, -14);
 
     // The next button on the panel's lower edge: big enough for a small finger.
+    // It springs up to about 1.1 times its size before it settles, so it sits
+    // high enough that even then it keeps inside a screen 1080 units tall.
     GameObject* buttonGroup = build::stretched("group_button", root);
-    GameObject* next = build::node("NextBtn", buttonGroup, {0, -380}, {300, 300});
+    GameObject* next = build::node("NextBtn", buttonGroup, {0, -365}, {300, 300});
     next->addComponent<ui::Image>();  // no picture: the whole circle's box takes the tap
     auto* button = next->addComponent<ui::Button>();
     GameObject* icon = art("Icon", next, kNext, {}, {280, 280}, 1.7f);
