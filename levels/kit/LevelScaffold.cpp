@@ -9,6 +9,7 @@
 #include "levels/kit/MyGameStart.h"
 #include "levels/kit/SettingsMenu.h"
 #include "sound/PlayBGMusic.h"
+#include "ui/helpers/PortraitScenery.h"
 #include "ui/helpers/UiBuild.h"
 #include "ui/results/VictoryView.h"
 #include "ui/results/VictoryViewTemplate.h"
@@ -23,6 +24,11 @@ LevelScaffold buildLevelScaffold(const LevelScaffoldOptions& options) {
     LevelScaffold s;
     s.mainCanvas = build::rootCanvas("Canvas_Main", 0);
     s.background = build::background("BG", s.mainCanvas, options.background);
+    if (!options.above.sprite.empty() || !options.below.sprite.empty()) {
+        auto* scenery = s.background->addComponent<PortraitScenery>();
+        scenery->above = {"SkyAbove", options.above.sprite, options.above.beyond};
+        scenery->below = {"GroundBelow", options.below.sprite, options.below.beyond};
+    }
     s.world = build::stretched("World", s.mainCanvas);
     s.strip = buildToolStrip(s.mainCanvas, options.strip);
 

@@ -99,6 +99,10 @@ namespace fl {
 
 namespace {
 
+// The flat colours past the portrait scenery: the high sky, the field.
+constexpr Color kHighSky = Color::hex(0x6CC2FA);
+constexpr Color kFieldGreen = Color::hex(0x86CB5A);
+
 constexpr Vec2 kMelonPos{0, -170};
 constexpr Vec2 kMelonSize{640, 480};
 constexpr Vec2 kJ1End{-540, 200};
@@ -153,7 +157,10 @@ RopeSide ropeSide(const std::string& side, GameObject* game, GameObject* art, fl
 }  // namespace
 
 void buildLv1Scene(Scene&) {
-    kit::LevelScaffold s = kit::buildLevelScaffold({.background = "lv1/bg", .nextScene = "Lv1_part2"});
+    kit::LevelScaffold s = kit::buildLevelScaffold({.background = "lv1/bg",
+                                                      .above = {"lv1/sky_above", kHighSky},
+                                                      .below = {"lv1/ground_below", kFieldGreen},
+                                                      .nextScene = "Lv1_part2"});
     GameObject* world = s.world;
     GameObject* logicObject = GameObject::create("Logic");
     auto* logic = logicObject->addComponent<Lv1GameManager>();

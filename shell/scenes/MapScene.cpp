@@ -43,6 +43,7 @@
 #include "sound/MyButtonSound.h"
 #include "sound/PlayBGMusic.h"
 #include "ui/tweens/UIMoveAnim.h"
+#include "ui/helpers/PortraitScenery.h"
 #include "ui/helpers/UiBuild.h"
 #include "ui/views/ViewItemDisplay.h"
 
@@ -121,21 +122,11 @@ void debugTools(GameObject* canvas, MapItemCtrl* ctrl) {
 // below it: there the sky goes on with a rainbow and clouds, and the river
 // runs on into a pond in the meadow (whose colour carries on below it), where
 // the background alone would draw the river straight down to the screen's
-// edge. On every landscape shape all of it lies beyond the screen.
-void portraitScenery(GameObject* canvas) {
-    const float top = build::kStage.y / 2;
-    constexpr Vec2 kSky{1440, 500}, kPond{1440, 600};
-    build::picture("SkyAbove", canvas, "map/sky_above", {0, top + kSky.y / 2}, kSky)
-        ->getComponent<ui::Image>()
-        ->raycastTarget = false;
-    build::picture("PondBelow", canvas, "map/pond_below", {0, -top - kPond.y / 2}, kPond)
-        ->getComponent<ui::Image>()
-        ->raycastTarget = false;
-    // The meadow on below the pond, as far as any screen reaches.
-    constexpr float kMeadowDepth = 4000;
-    GameObject* meadow = build::node("MeadowBelow", canvas, {0, -top - kPond.y - kMeadowDepth / 2},
-                                     {build::kBackgroundSize.x, kMeadowDepth});
-    build::image(meadow, "ui/white", Color::hex(0x8FD163))->raycastTarget = false;
+// edge. Nothing of it is loaded on a landscape shape.
+void portraitScenery(GameObject* background) {
+    auto* scenery = background->addComponent<PortraitScenery>();
+    scenery->above = {"SkyAbove", "map/sky_above"};
+    scenery->below = {"PondBelow", "map/pond_below", Color::hex(0x8FD163)};
 }
 
 }  // namespace
@@ -144,8 +135,7 @@ void buildMapScene(Scene&) {
     const int progress = PlayerSaveData::GetPassedLevel();
 
     GameObject* canvas = build::rootCanvas("Canvas_Map", 0);
-    build::background("BG", canvas, "map/bg");
-    portraitScenery(canvas);
+    portraitScenery(build::background("BG", canvas, "map/bg"));
 
     // ---- The five plots
     GameObject* plots = build::stretched("Landmarks", canvas);

@@ -11,6 +11,8 @@
 #include "ui/views/ViewDisplay.h"
 #include "ui/views/ViewItemDisplay.h"
 
+#include "engine/ui/image.h"
+
 namespace fltest {
 
 using namespace fl;
@@ -113,6 +115,98 @@ TEST_F(ScaffoldTest, ALevelMenuOpensItsLanguageRowWithRoomForTheCaptionAndBothPi
     // The rows below keep their own, tighter spacing (five rows fit a landscape screen).
     EXPECT_FLOAT_EQ(s.settings->find("MusicBtn")->transform().anchoredPosition().y, -menu->space);
     EXPECT_LT(menu->space, 200.0f);
+}
+
+namespace {
+
+struct ScreenShape {
+    const char* name;
+    int width, height;
+    bool tall;  // taller than the stage: room above and below it
+};
+const ScreenShape kScreenShapes[] = {
+    {"4:3", 1280, 960, false}, {"16:9", 1920, 1080, false}, {"21:9", 2520, 1080, false},
+    {"1:1", 1000, 1000, true}, {"9:16", 1080, 1920, true},  {"9:19.5", 1080, 2340, true},
+};
+
+// Top and bottom of an object, in UI units of the world.
+std::pair<float, float> verticalSpan(const GameObject* o) {
+    const float y = o->transform().position().y * 100, h = o->transform().rect().h;
+    return {y + h / 2, y - h / 2};
+}
+
+}  // namespace
+
+TEST_F(ScaffoldTest, APortraitWindowShowsTheLevelsSceneryJustAboveAndBelowTheStageAndALandscapeOneMakesNone) {
+    for (const ScreenShape& shape : kScreenShapes) {
+        SCOPED_TRACE(shape.name);
+        screen().setSize(shape.width, shape.height);
+        kit::LevelScaffold s;
+        build([&] {
+            s = kit::buildLevelScaffold({.background = "lv1/bg",
+                                         .above = {"lv1/sky_above"},
+                                         .below = {"lv1/ground_below", Color::hex(0x86CB5A)},
+                                         .gameStart = false});
+        });
+        frame();
+        GameObject* sky = s.background->findDeep("SkyAbove");
+        GameObject* ground = s.background->findDeep("GroundBelow");
+        GameObject* beyond = s.background->findDeep("GroundBelowBeyond");
+        if (!shape.tall) {
+            EXPECT_EQ(s.background->find("PortraitScenery"), nullptr) << "nothing is made on a landscape shape";
+            EXPECT_EQ(sky, nullptr);
+            EXPECT_EQ(ground, nullptr);
+        } else {
+            ASSERT_TRUE(sky && ground && beyond);
+            EXPECT_TRUE(sky->activeInHierarchy());
+            const float canvasTop = s.mainCanvas->transform().rect().h / 2;
+            // The sky stands on the stage's top edge, the ground hangs from its bottom edge.
+            EXPECT_NEAR(verticalSpan(sky).second, 540, 0.5f);
+            EXPECT_GT(verticalSpan(sky).first, 700);
+            EXPECT_NEAR(verticalSpan(ground).first, -540, 0.5f);
+            // The ground's colour reaches past the screen's bottom edge; the sky
+            // has no colour of its own past it (the background's top row goes on).
+            EXPECT_LT(verticalSpan(beyond).second, -canvasTop);
+            EXPECT_GE(verticalSpan(beyond).first, verticalSpan(ground).second);
+            EXPECT_EQ(s.background->findDeep("SkyAboveBeyond"), nullptr);
+            for (GameObject* o : {sky, ground, beyond})
+                EXPECT_FALSE(o->getComponent<ui::Image>()->raycastTarget) << o->name() << " takes no touches";
+            // Drawn over the background's own edge strips, under the world and the strip.
+            const auto& children = s.background->children();
+            EXPECT_EQ(children.back()->name(), "PortraitScenery");
+        }
+        engine.destroy(s.mainCanvas);
+        engine.destroy(s.topCanvas);
+        frame();
+    }
+}
+
+TEST_F(ScaffoldTest, TheSceneryIsMadeWhenTheWindowTurnsTallAndHiddenWhenItTurnsWide) {
+    kit::LevelScaffold s;
+    build([&] { s = kit::buildLevelScaffold({.background = "lv1/bg", .above = {"lv1/sky_above"}}); });
+    frame();
+    EXPECT_EQ(s.background->find("PortraitScenery"), nullptr);
+    screen().setSize(1080, 1920);
+    frame();
+    GameObject* sky = s.background->findDeep("SkyAbove");
+    ASSERT_NE(sky, nullptr);
+    EXPECT_TRUE(sky->activeInHierarchy());
+    EXPECT_EQ(s.background->findDeep("GroundBelow"), nullptr) << "a side with no picture stays empty";
+    // A tap in the room above the stage is a tap on the background, as without the scenery.
+    const auto hits = ui::raycastAll(ui::mainView().worldToScreen(sky->transform().position()));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NE(hits.front().gameObject, sky);
+    screen().setSize(1920, 1080);
+    frame();
+    EXPECT_FALSE(sky->activeInHierarchy());
+}
+
+TEST_F(ScaffoldTest, ALevelWithoutSceneryHasNoneInAPortraitWindow) {
+    screen().setSize(1080, 1920);
+    kit::LevelScaffold s;
+    build([&] { s = kit::buildLevelScaffold({.background = "lv1/bg"}); });
+    frame();
+    EXPECT_EQ(s.background->find("PortraitScenery"), nullptr);
 }
 
 }  // namespace fltest

@@ -1,0 +1,85 @@
+#include "ui/helpers/PortraitScenery.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "ui/helpers/UiBuild.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fl {
+namespace {
+
+constexpr const char* kHolder = "PortraitScenery";
+// How far a flat colour reaches past its picture: past the top or bottom of
+// the tallest screen.
+constexpr float kBeyondDepth = 4000;
+// The colour strip starts this far inside its picture, so no seam of
+// rounding shows between them.
+constexpr float kSeamOverlap = 2;
+
+// The picture on one side (+1 above, -1 below) and its colour past it.
+void makePiece(GameObject* holder, const PortraitPiece& piece, float side, Vec2 stage) {
+    if (piece.sprite.empty()) return;
+    GameObject* picture = build::picture(piece.name, holder, piece.sprite, {}, {0, 0});
+    picture->getComponent<ui::Image>()->raycastTarget = false;
+    const Vec2 size = picture->transform().rect().size();
+    picture->transform().setAnchoredPosition({0, side * (stage.y + size.y) / 2});
+    if (piece.beyond.a <= 0) return;
+    const float from = stage.y / 2 + size.y - kSeamOverlap;
+    GameObject* strip = build::node(piece.name + "Beyond", holder, {0, side * (from + kBeyondDepth / 2)},
+                                    {std::max(stage.x, size.x), kBeyondDepth});
+    build::image(strip, "ui/white", piece.beyond)->raycastTarget = false;
+}
+
+}  // namespace
+
+FL_REGISTER_COMPONENT(PortraitScenery) { t.op("Refresh", &PortraitScenery::Refresh); }
+
+void PortraitScenery::onEnable() { Refresh(); }
+
+void PortraitScenery::lateUpdate() {
+    const GameObject* parent = gameObject().parent();
+    if (!parent || !parent->transform().isRect()) return;
+    if (std::abs(parent->transform().rect().h - m_laidForHeight) < 0.01f) return;
+    Refresh();
+}
+
+GameObject* PortraitScenery::holder() const { return gameObject().find(kHolder); }
+
+bool PortraitScenery::showing() const {
+    const GameObject* h = holder();
+    return h && h->activeSelf();
+}
+
+void PortraitScenery::Refresh() {
+    GameObject* parent = gameObject().parent();
+    if (!parent || !transform().isRect() || !parent->transform().isRect()) return;
+    m_laidForHeight = parent->transform().rect().h;
+    // Taller than the background: room above and below it.
+    const bool tall = m_laidForHeight > transform().rect().h + 0.5f;
+    GameObject* h = holder();
+    if (!tall) {
+        if (h) h->setActive(false);
+        return;
+    }
+    if (!h) {
+        if (above.sprite.empty() && below.sprite.empty()) {
+            m_laidForHeight = -1;  // not told its pictures yet: look again next frame
+            return;
+        }
+        h = build::stretched(kHolder, &gameObject());
+        make(h);
+    }
+    h->setActive(true);
+    // Over the background's edge strips, however late they were made.
+    h->transform().setAsLastSibling();
+}
+
+void PortraitScenery::make(GameObject* h) {
+    const Vec2 stage = transform().rect().size();
+    makePiece(h, above, 1, stage);
+    makePiece(h, below, -1, stage);
+}
+
+}  // namespace fl
