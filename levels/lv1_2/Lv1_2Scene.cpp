@@ -48,6 +48,7 @@
 #include "levels/lv1_2/Lv1_2JuAnim.h"
 #include "levels/lv1_2/Lv1_2XiGuaCtrl.h"
 #include "runtime/steps/UIInteractiveManager.h"
+#include "shell/map/DecorationCatalogue.h"
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/helpers/UiBuild.h"
 #include "ui/tweens/UIMoveAnim.h"
@@ -91,15 +92,11 @@ const std::vector<Opening>& openings() {
     return all;
 }
 
-const std::vector<kit::StyleChoice> kDoorStyles = {
-    {"MenChuang_Round", "map/deco/MenChuang_Round"},
-    {"MenChuang_Arch", "map/deco/MenChuang_Arch"},
-    {"MenChuang_Flower", "map/deco/MenChuang_Flower"},
-};
-const std::vector<kit::StyleChoice> kChimneyStyles = {
-    {"YanTong_Brick", "map/deco/YanTong_Brick"},
-    {"YanTong_Tin", "map/deco/YanTong_Tin"},
-    {"YanTong_Leaf", "map/deco/YanTong_Leaf"},
+// The styles as the map's catalogue names and draws them: the door and
+// windows on the front, the chimney on the roof.
+struct MelonStyles {
+    std::vector<kit::StyleChoice> doors = kit::catalogueStyles(Landmark::XiGua, "MenChuang");
+    std::vector<kit::StyleChoice> chimneys = kit::catalogueStyles(Landmark::XiGua, "YanTong");
 };
 
 using kit::hidden;
@@ -123,11 +120,11 @@ struct MelonHouse {
     std::vector<Cut> cuts;  // right, centre, left
 };
 
-MelonHouse buildHouse(GameObject* world) {
+MelonHouse buildHouse(GameObject* world, const MelonStyles& styles) {
     MelonHouse h;
     h.root = build::node("House", world, kMelonHousePos, kHouseSize);
     h.yanTong = kit::buildStyles("YanTong", h.root, houseAt(220, 20), {80 * kMelonHouseScale, 120 * kMelonHouseScale},
-                                 kChimneyStyles);
+                                 styles.chimneys);
     build::picture("Shell", h.root, "lv1_2/house_shell", {}, kHouseSize);
     const Vec2 boardSize{260, 90};
     h.xianZuo = hidden(build::picture("XianZuo", h.root, "lv1_2/board_outline", houseAt(95, 228), boardSize));
@@ -159,7 +156,7 @@ MelonHouse buildHouse(GameObject* world) {
                                           {20, 20}));
     }
     h.menChuang = kit::buildStyles("MenChuang", h.root, houseAt(150, 154), {240 * kMelonHouseScale, 140 * kMelonHouseScale},
-                                   kDoorStyles);
+                                   styles.doors);
     return h;
 }
 
@@ -207,7 +204,8 @@ void buildLv1Part2Scene(Scene&) {
     kit::LevelScaffold scaffold = kit::buildLevelScaffold(options);
     auto* strip = scaffold.strip.view->getComponent<ViewDisplay>();
 
-    MelonHouse house = buildHouse(scaffold.world);
+    const MelonStyles styles;
+    MelonHouse house = buildHouse(scaffold.world, styles);
     GuanZiCtrl* machine = buildMachine(scaffold.world);
 
     // Slot 1: the boards.
@@ -257,9 +255,9 @@ void buildLv1Part2Scene(Scene&) {
     listLook.card = "dressup/card";
     listLook.done = "common/btn_done";
     kit::StyleList doors = kit::buildStyleList("MenChuangView", scaffold.mainCanvas, {560, 0}, house.menChuang,
-                                               kDoorStyles, step("MenChuangSelect"), listLook);
+                                               styles.doors, step("MenChuangSelect"), listLook);
     kit::StyleList chimneys = kit::buildStyleList("YanTongView", scaffold.mainCanvas, {560, 0}, house.yanTong,
-                                                  kChimneyStyles, step("YanTongSelect"), listLook);
+                                                  styles.chimneys, step("YanTongSelect"), listLook);
 
     ctrl->UIView = strip;
     ctrl->guanZiCtrl = machine;

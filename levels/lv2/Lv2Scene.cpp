@@ -79,6 +79,7 @@
 #include "levels/kit/MyGameStart.h"
 #include "levels/kit/SceneEmitter.h"
 #include "levels/kit/Steps.h"
+#include "levels/kit/StyleList.h"
 #include "levels/kit/recipes/Recipes.h"
 #include "levels/lv1/Lv1JingLing1Ctrl.h"
 #include "levels/lv2/HeldBugLook.h"
@@ -92,6 +93,7 @@
 #include "runtime/steps/DelayOneTime.h"
 #include "runtime/steps/SendMessageOneTime.h"
 #include "runtime/steps/UIInteractiveManager.h"
+#include "shell/map/DecorationCatalogue.h"
 #include "ui/buttons/UIButtonChange.h"
 #include "ui/dialogue/PlotDialogueDisplayCreater.h"
 #include "ui/helpers/UiBuild.h"
@@ -178,10 +180,11 @@ void buildLv2Scene(Scene&) {
     GameObject* huaWen = build::node("HuaWen", slot, {}, kMushroomSize);
     GameObject* huaWenPack = build::node("HuaWenPack", huaWen, {0, 130}, {576, 384});
     std::vector<Handle<ImageChange2>> layers;
-    for (const char* name : {"HuaWen_Dots", "HuaWen_Stripes", "HuaWen_Stars"}) {
+    // One layer for each pattern as the map's catalogue names and draws it.
+    for (const kit::StyleChoice& pattern : kit::catalogueStyles(Landmark::MoGu, "HuaWen")) {
         // The layer senses the brush over the dome of the cap (its box is the
         // part that counts); the pattern picture covers the whole cap.
-        GameObject* layer = build::node(name, huaWenPack, {0, 20}, {440, 240});
+        GameObject* layer = build::node(pattern.name, huaWenPack, {0, 20}, {440, 240});
         layer->addComponent<ui::Image>()->color = Color{1, 1, 1, 0};  // the paint itself is unseen
         auto* paint = layer->addComponent<ImageChange2>();
         paint->width = 110;
@@ -191,7 +194,7 @@ void buildLv2Scene(Scene&) {
         paint->completionStandard = 0.8f;
         paint->Hide2Display = true;
         kit::rubArea(layer, {440, 240});
-        auto* art = still(build::picture("Art", layer, std::string("map/deco/") + name, {0, -20}, {576, 384}))
+        auto* art = still(build::picture("Art", layer, pattern.sprite, {0, -20}, {576, 384}))
                         ->addComponent<HuaWenReveal>();
         art->layer = paint;
         layer->setActive(false);

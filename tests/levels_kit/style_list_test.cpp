@@ -31,6 +31,10 @@ TEST(CatalogueStyles, AGroupsItemsComeWithTheirPictureInTheNamedPlace) {
          {"map/deco/CheLun_Spoke", "map/deco/CheLun_Flower", "map/deco/CheLun_Candy"}},
         {Landmark::XiGua, "YanTong", "", {"YanTong_Brick", "YanTong_Tin", "YanTong_Leaf"},
          {"map/deco/YanTong_Brick", "map/deco/YanTong_Tin", "map/deco/YanTong_Leaf"}},
+        {Landmark::XiGua, "MenChuang", "", {"MenChuang_Round", "MenChuang_Arch", "MenChuang_Flower"},
+         {"map/deco/MenChuang_Round", "map/deco/MenChuang_Arch", "map/deco/MenChuang_Flower"}},
+        {Landmark::MoGu, "HuaWen", "cap", {"HuaWen_Dots", "HuaWen_Stripes", "HuaWen_Stars"},
+         {"map/deco/HuaWen_Dots", "map/deco/HuaWen_Stripes", "map/deco/HuaWen_Stars"}},
         {Landmark::NanGua, "CheJia", "roof", {}, {}},
         {Landmark::NanGua, "HuaWen", "", {}, {}},
     };
