@@ -4,7 +4,9 @@
 #include "engine/core/main_queue.h"
 
 #include <condition_variable>
+#include <latch>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -109,17 +111,27 @@ private:
     }
 
     // Posts first and logs after, so that whoever sees the log line can count
-    // on the result already waiting in the main queue.
+    // on the result already waiting in the main queue; and the request is done
+    // (its callback runs) only once the line is written, so that whoever sees
+    // it done can count on its line in the log, and the log reads in order:
+    // the answer's line, then what the callback does. The main queue waits
+    // for the line only when it drains in the moment between the two.
     static void deliver(Job& job, Result result) {
         const Request& req = *job.request;
         const bool ok = result.ok;
         const long status = result.status;
         const std::size_t bytes = result.body.size();
         std::string error = result.error;
-        main_queue::post([request = job.request, result = std::move(result)]() mutable {
+        auto logged = std::make_shared<std::latch>(1);
+        main_queue::post([request = job.request, result = std::move(result), logged]() mutable {
+            logged->wait();
             RequestAccess::complete(*request, std::move(result));
             RequestAccess::runCallback(*request);
         });
+        struct Release {
+            std::latch& latch;
+            ~Release() { latch.count_down(); }
+        } release{*logged};
         if (ok)
             log::debug("web: {} {} answered {} ({} bytes)", req.method(), req.url(), status, bytes);
         else

@@ -298,16 +298,28 @@ TEST_F(NetWeb, UnreachableHostIsAnError) {
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
     const std::string address = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
 
+    // The failure's warning is in the log by the time the request is done
+    // and its callback runs, however the worker and the main thread happen
+    // to be scheduled.
+    const std::string warning = "web: GET " + address + " failed";
     int calls = 0;
-    auto req = fl::web::get(address, [&](const Result&) { ++calls; }, shortLimits());
+    bool loggedBeforeTheCallback = false;
+    auto req = fl::web::get(address,
+                            [&](const Result&) {
+                                ++calls;
+                                loggedBeforeTheCallback = fl::log::contains(warning);
+                            },
+                            shortLimits());
     const bool done = drainUntil([&] { return req->isDone(); });
+    const bool loggedWhenDone = fl::log::contains(warning);
     ::close(fd);
     ASSERT_TRUE(done);
     EXPECT_FALSE(req->result().ok);
     EXPECT_EQ(req->result().status, 0);
     EXPECT_FALSE(req->result().error.empty());
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(fl::log::contains("web: GET " + address + " failed"));
+    EXPECT_TRUE(loggedWhenDone);
+    EXPECT_TRUE(loggedBeforeTheCallback);
 }
 
 struct RefusedCase {
