@@ -5,13 +5,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/control.h"
 #include "engine/tween/move.h"
-#include "engine/tween/rotate.h"
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SawMoves.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
-#include "ui/tweens/UIMoveAnim.h"
-#include "ui/tweens/UIMovePath.h"
 
 namespace fl {
 
@@ -25,17 +23,8 @@ namespace {
 
 const Vec3 kTurned{0, 180, 45};
 
-void startBackAndForth(GameObject* slot) {
-    if (UIMoveAnim* anim = slot ? slot->getComponent<UIMoveAnim>() : nullptr) anim->Play();
-}
-
-void stopBackAndForth(GameObject* slot) {
-    if (UIMoveAnim* anim = slot ? slot->getComponent<UIMoveAnim>() : nullptr) anim->Stop();
-}
-
-void runPath(GameObject* outer) {
-    if (UIMovePath* path = outer ? outer->getComponent<UIMovePath>() : nullptr) path->Move();
-}
+using kit::backAndForth;
+using kit::runPath;
 
 }  // namespace
 
@@ -44,12 +33,7 @@ void Lv3LeftAnimCtrl::later(float seconds, void (Lv3LeftAnimCtrl::*step)()) {
 }
 
 void Lv3LeftAnimCtrl::settleIn(GameObject* slot, Vec3 euler, float seconds) {
-    GameObject* saw = m_saw.get();
-    if (!saw || !slot) return;
-    tween::kill(saw);
-    saw->transform().setParent(slot, true);
-    tween::localRotateTo(saw, euler, seconds);
-    tween::localMoveTo(saw, {}, seconds);
+    kit::settleInto(m_saw.get(), slot, euler, seconds);
 }
 
 void Lv3LeftAnimCtrl::AnimStart(GameObject* juGO) {
@@ -58,7 +42,7 @@ void Lv3LeftAnimCtrl::AnimStart(GameObject* juGO) {
     m_saw = Handle<GameObject>(juGO);
     if (DragItem* tool = juGO->getComponent<DragItem>()) tool->ActionStart();
     settleIn(juSlot2_1.get(), {}, kSettle);
-    startBackAndForth(juSlot2_1.get());
+    backAndForth(juSlot2_1.get(), true);
     later(kFirstStroke, &Lv3LeftAnimCtrl::firstStroke);
     later(kTurnAt, &Lv3LeftAnimCtrl::turn);
     later(kSecondSlotAt, &Lv3LeftAnimCtrl::secondSlot);
@@ -80,21 +64,21 @@ void Lv3LeftAnimCtrl::firstStroke() {
 }
 
 void Lv3LeftAnimCtrl::turn() {
-    stopBackAndForth(juSlot2_1.get());
+    backAndForth(juSlot2_1.get(), false);
     settleIn(juSlot2_3.get(), kTurned, kSettle);
 }
 
 void Lv3LeftAnimCtrl::secondSlot() { settleIn(juSlot2_2.get(), kTurned, kSecondSettle); }
 
 void Lv3LeftAnimCtrl::secondStroke() {
-    startBackAndForth(juSlot2_2.get());
+    backAndForth(juSlot2_2.get(), true);
     runPath(juSlot2_2Outer.get());
     MyPlaySound::Play(kSawSound, kSoundDelay);
     sawdust();
 }
 
 void Lv3LeftAnimCtrl::done() {
-    stopBackAndForth(juSlot2_2.get());
+    backAndForth(juSlot2_2.get(), false);
     MyPlaySound::Stop(kSawSound);
     if (GameObject* saw = m_saw.get()) {
         if (DragItem* tool = saw->getComponent<DragItem>()) {

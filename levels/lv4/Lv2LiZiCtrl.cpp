@@ -6,11 +6,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/tween/control.h"
 #include "engine/tween/move.h"
-#include "engine/tween/rotate.h"
 #include "interaction/change/ChangeDisplayManager.h"
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SawMoves.h"
 #include "levels/lv4/Lv2GameManager.h"
 #include "levels/tools/CutOpen.h"
 #include "runtime/ObjectLook.h"
@@ -18,8 +18,6 @@
 #include "shell/map/ScaleController.h"
 #include "shell/progress/SaveData.h"
 #include "sound/MyPlaySound.h"
-#include "ui/tweens/UIMoveAnim.h"
-#include "ui/tweens/UIMovePath.h"
 #include "ui/views/ViewItemDisplay.h"
 
 namespace fl {
@@ -41,26 +39,10 @@ namespace {
 
 Lv2GameManager* level() { return Lv2GameManager::Instance(); }
 
-// The tool goes into `slot` and settles at its origin with `angles`.
-void settle(GameObject* tool, GameObject* slot, Vec3 angles, float seconds) {
-    if (!tool || !slot) return;
-    tween::kill(tool);
-    tool->transform().setParent(slot);
-    tween::localMoveTo(tool, {}, seconds);
-    tween::localRotateTo(tool, angles, seconds);
-}
+using kit::settleInto;
 
-void sawing(const Handle<GameObject>& slot, bool on) {
-    GameObject* s = slot.get();
-    UIMoveAnim* anim = s ? s->getComponent<UIMoveAnim>() : nullptr;
-    if (!anim) return;
-    on ? anim->Play() : anim->Stop();
-}
-
-void runPath(const Handle<GameObject>& carrier) {
-    if (GameObject* c = carrier.get())
-        if (auto* path = c->getComponent<UIMovePath>()) path->Move();
-}
+void sawing(const Handle<GameObject>& slot, bool on) { kit::backAndForth(slot.get(), on); }
+void runPath(const Handle<GameObject>& carrier) { kit::runPath(carrier.get()); }
 
 void dust(const Handle<ParticleSystem>& system) {
     ParticleSystem* ps = system.get();
@@ -109,7 +91,7 @@ void Lv2LiZiCtrl::start() {
 void Lv2LiZiCtrl::ActionStart(GameObject* gouGO) {
     if (!gouGO || !once("ActionStart")) return;
     m_hook = gouGO->getComponent<DragItem>();
-    settle(gouGO, gouSlot.get(), {}, kHookSnapSeconds);
+    settleInto(gouGO, gouSlot.get(), {}, kHookSnapSeconds);
     kit::after(this, kHookSnapSeconds, [](Lv2LiZiCtrl& c) {
         GameObject* spirit = c.jingLing1.get();
         if (!spirit || !c.gouPos) return;
@@ -137,7 +119,7 @@ void Lv2LiZiCtrl::ActionStart(GameObject* gouGO) {
 void Lv2LiZiCtrl::JuAnimStart(GameObject* juGO) {
     if (!juGO || !once("JuAnimStart")) return;
     m_saw1 = juGO->getComponent<DragItem>();
-    settle(juGO, juSlot.get(), {}, kSettleSeconds);
+    settleInto(juGO, juSlot.get(), {}, kSettleSeconds);
     kit::after(this, kSawStart, [](Lv2LiZiCtrl& c) {
         sawing(c.juSlot, true);
         for (float delay : kSawSounds) MyPlaySound::Play(kSawSound, delay);
@@ -178,14 +160,14 @@ void Lv2LiZiCtrl::Ju2Ready() {
 void Lv2LiZiCtrl::JuAnim2Start(GameObject* juGO) {
     if (!juGO || !once("JuAnim2Start")) return;
     m_saw2 = juGO->getComponent<DragItem>();
-    settle(juGO, juSlot2_1.get(), {}, kSettleSeconds);
+    settleInto(juGO, juSlot2_1.get(), {}, kSettleSeconds);
     sawing(juSlot2_1, true);
     kit::after(this, kSawStart, [](Lv2LiZiCtrl&) { MyPlaySound::Play(kSawSound, kSecondSoundDelay); });
     kit::after(this, kSawStart, [](Lv2LiZiCtrl& c) { runPath(c.juSlot2_1Outer); });
     kit::after(this, kLeftDust, [](Lv2LiZiCtrl& c) { dust(c.liZi2); });
     kit::after(this, kTurnAt, [](Lv2LiZiCtrl& c) {
         sawing(c.juSlot2_1, false);
-        if (DragItem* saw = c.m_saw2.get()) settle(&saw->gameObject(), c.juSlot2_3.get(), {0, 180, 0}, kSettleSeconds);
+        if (DragItem* saw = c.m_saw2.get()) settleInto(&saw->gameObject(), c.juSlot2_3.get(), {0, 180, 0}, kSettleSeconds);
     });
     kit::after(this, kRightAt, [](Lv2LiZiCtrl& c) {
         if (DragItem* saw = c.m_saw2.get(); saw && c.juSlot2_2) {
