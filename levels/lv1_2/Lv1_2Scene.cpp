@@ -196,6 +196,8 @@ void buildLv1Part2Scene(Scene&) {
     // before the first board.
     kit::LevelScaffoldOptions options;
     options.background = "lv1_2/bg";
+    options.above = {"lv1_2/sky_above", Color::hex(0x7ACBFA)};
+    options.below = {"lv1_2/ground_below", Color::hex(0xE2C48E)};
     options.strip.slots = 3;
     options.strip.kind = kit::StripKind::Elements;
     options.strip.hiddenAtStart = false;

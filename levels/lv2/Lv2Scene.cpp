@@ -136,7 +136,10 @@ GameObject* reveal(const std::string& name, GameObject* parent, const std::strin
 }  // namespace
 
 void buildLv2Scene(Scene&) {
-    kit::LevelScaffold s = kit::buildLevelScaffold({.background = "lv2/bg", .strip = {.slots = 4}});
+    kit::LevelScaffold s = kit::buildLevelScaffold({.background = "lv2/bg",
+                                                      .above = {"lv2/sky_above", Color::hex(0x5DB46A)},
+                                                      .below = {"lv2/ground_below", Color::hex(0x74BE5A)},
+                                                      .strip = {.slots = 4}});
     GameObject* world = s.world;
     GameObject* logicObject = GameObject::create("Logic");
     auto* logic = logicObject->addComponent<Lv4GameManager>();

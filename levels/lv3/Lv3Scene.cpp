@@ -170,7 +170,10 @@ void buildLv3Scene(Scene&) {
     const std::vector<kit::StyleChoice> windowStyles = kit::catalogueStyles(Landmark::NanGua, "CheChuang");
     const std::vector<kit::StyleChoice> wheelStyles = kit::catalogueStyles(Landmark::NanGua, "CheLun");
     kit::LevelScaffold s = kit::buildLevelScaffold(
-        {.background = "lv3/bg", .strip = {.slots = 4, .kind = kit::StripKind::Elements}});
+        {.background = "lv3/bg",
+         .above = {"lv3/sky_above", Color::hex(0x5CB6F5)},
+         .below = {"lv3/ground_below", Color::hex(0x8AD05E)},
+         .strip = {.slots = 4, .kind = kit::StripKind::Elements}});
     GameObject* world = s.world;
     GameObject* logicObject = GameObject::create("Logic");
     auto* logic = logicObject->addComponent<Lv3NanGuaCtrl>();

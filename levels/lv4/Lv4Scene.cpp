@@ -177,7 +177,10 @@ ViewDisplay* closeUp(GameObject* o) {
 
 void buildLv4Scene(Scene&) {
     kit::LevelScaffold s = kit::buildLevelScaffold(
-        {.background = "lv4/bg", .strip = {.slots = 4, .kind = kit::StripKind::Elements}});
+        {.background = "lv4/bg",
+         .above = {"lv4/sky_above", Color::hex(0x84CFFA)},
+         .below = {"lv4/ground_below", Color::hex(0x8FD163)},
+         .strip = {.slots = 4, .kind = kit::StripKind::Elements}});
     GameObject* world = s.world;
     GameObject* logicObject = GameObject::create("Logic");
     auto* logic = logicObject->addComponent<Lv2GameManager>();

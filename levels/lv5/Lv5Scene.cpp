@@ -152,7 +152,10 @@ using namespace lv5_grove;
 
 void buildLv5Scene(Scene&) {
     kit::LevelScaffold s = kit::buildLevelScaffold(
-        {.background = "lv5/bg", .strip = {.slots = 2, .kind = kit::StripKind::Elements}});
+        {.background = "lv5/bg",
+         .above = {"lv5/sky_above", Color::hex(0xA3DBFA)},
+         .below = {"lv5/ground_below", Color::hex(0x8FD163)},
+         .strip = {.slots = 2, .kind = kit::StripKind::Elements}});
     GameObject* world = s.world;
     GameObject* logicObject = GameObject::create("Logic");
     auto* logic = logicObject->addComponent<Lv5GameManager>();

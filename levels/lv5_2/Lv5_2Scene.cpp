@@ -203,6 +203,8 @@ void buildLv5Part2Scene(Scene&) {
 
     kit::LevelScaffoldOptions options;
     options.background = "lv5_2/bg";
+    options.above = {"lv5_2/sky_above", Color::hex(0x7ACBFA)};
+    options.below = {"lv5_2/ground_below", Color::hex(0x8FD163)};
     options.strip.slots = 0;
     options.nextScene = "Map";
     options.gameStart = false;
