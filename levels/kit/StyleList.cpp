@@ -17,18 +17,32 @@
 
 namespace fl::kit {
 
+namespace {
+
+// The named place of a catalogue group (its first place when `place` is
+// empty), or nullptr.
+const DecorationPlace* findPlace(const DecorationGroup* g, const std::string& place) {
+    if (!g || g->places.empty()) return nullptr;
+    if (place.empty()) return &g->places.front();
+    auto it = std::find_if(g->places.begin(), g->places.end(), [&](const DecorationPlace& p) { return p.name == place; });
+    return it == g->places.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
 std::vector<StyleChoice> catalogueStyles(Landmark landmark, const std::string& group, const std::string& place) {
     std::vector<StyleChoice> out;
     const DecorationGroup* g = landmarkDecorations(landmark).group(group);
-    if (!g || g->places.empty()) return out;
-    const DecorationPlace* where = &g->places.front();
-    if (!place.empty()) {
-        auto it = std::find_if(g->places.begin(), g->places.end(), [&](const DecorationPlace& p) { return p.name == place; });
-        if (it == g->places.end()) return out;
-        where = &*it;
-    }
+    const DecorationPlace* where = findPlace(g, place);
+    if (!where) return out;
     for (int i = 0; i < kItemsPerGroup; ++i) out.push_back({g->items[static_cast<std::size_t>(i)], where->spriteOf(i)});
     return out;
+}
+
+StylePlace cataloguePlace(Landmark landmark, const std::string& group, const std::string& place, float scale) {
+    const DecorationPlace* where = findPlace(landmarkDecorations(landmark).group(group), place);
+    if (!where) return {};
+    return {where->offset * scale, where->size * scale};
 }
 
 ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,

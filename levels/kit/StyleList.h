@@ -64,6 +64,16 @@ struct StyleList {
 // group's first place when empty). Nothing for an unknown group or place.
 std::vector<StyleChoice> catalogueStyles(Landmark landmark, const std::string& group, const std::string& place = {});
 
+// Where a place of a catalogue group stands on a landmark a level draws as the
+// map does but `scale` times larger: the place's offset from the base's
+// centre and its size, both times `scale` (UI units). An unknown group or
+// place stands nowhere and has no size.
+struct StylePlace {
+    Vec2 pos;
+    Vec2 size;
+};
+StylePlace cataloguePlace(Landmark landmark, const std::string& group, const std::string& place, float scale);
+
 // The styles on the landmark: a node at `pos` of `size` in `parent` with its
 // look changer; every style fills the node and starts transparent.
 ChangeDisplayManager* buildStyles(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,

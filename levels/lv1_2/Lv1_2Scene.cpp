@@ -92,8 +92,8 @@ const std::vector<Opening>& openings() {
     return all;
 }
 
-// The styles as the map's catalogue names and draws them: the door and
-// windows on the front, the chimney on the roof.
+// The styles as the map's catalogue names, draws and places them: the door
+// and windows on the front, the chimney on the roof.
 struct MelonStyles {
     std::vector<kit::StyleChoice> doors = kit::catalogueStyles(Landmark::XiGua, "MenChuang");
     std::vector<kit::StyleChoice> chimneys = kit::catalogueStyles(Landmark::XiGua, "YanTong");
@@ -123,8 +123,8 @@ struct MelonHouse {
 MelonHouse buildHouse(GameObject* world, const MelonStyles& styles) {
     MelonHouse h;
     h.root = build::node("House", world, kMelonHousePos, kHouseSize);
-    h.yanTong = kit::buildStyles("YanTong", h.root, houseAt(220, 20), {80 * kMelonHouseScale, 120 * kMelonHouseScale},
-                                 styles.chimneys);
+    const kit::StylePlace roof = kit::cataloguePlace(Landmark::XiGua, "YanTong", "roof", kMelonHouseScale);
+    h.yanTong = kit::buildStyles("YanTong", h.root, roof.pos, roof.size, styles.chimneys);
     build::picture("Shell", h.root, "lv1_2/house_shell", {}, kHouseSize);
     const Vec2 boardSize{260, 90};
     h.xianZuo = hidden(build::picture("XianZuo", h.root, "lv1_2/board_outline", houseAt(95, 228), boardSize));
@@ -155,8 +155,8 @@ MelonHouse buildHouse(GameObject* world, const MelonStyles& styles) {
             cut.way.push_back(build::node(n + "Cut_W" + std::to_string(k + 1), way, houseAt(o.way[k].x, o.way[k].y),
                                           {20, 20}));
     }
-    h.menChuang = kit::buildStyles("MenChuang", h.root, houseAt(150, 154), {240 * kMelonHouseScale, 140 * kMelonHouseScale},
-                                   styles.doors);
+    const kit::StylePlace front = kit::cataloguePlace(Landmark::XiGua, "MenChuang", "front", kMelonHouseScale);
+    h.menChuang = kit::buildStyles("MenChuang", h.root, front.pos, front.size, styles.doors);
     return h;
 }
 

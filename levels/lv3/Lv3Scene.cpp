@@ -107,8 +107,7 @@ constexpr Vec2 kDoorOpening{0, 24};
 constexpr Vec2 kLeftOpening{-152, 40};
 constexpr float kWindowRadius = 38;
 constexpr float kDoorRadius = 64;
-constexpr Vec2 kBackWheel{-148, -128};
-constexpr Vec2 kFrontWheel{160, -144};
+constexpr float kPumpkinScale = 2;
 // The balloon is drawn 400 x 440 with its knot at the bottom; it shows at 0.7.
 constexpr float kBalloonScale = 0.7f;
 constexpr Vec2 kKnot{0, 320};
@@ -211,7 +210,14 @@ void buildLv3Scene(Scene&) {
     GameObject* balloonTarget = build::node("QiQiuTarget", balloon, stageAt + Vec2{0, 10}, {220, 220});
 
     // ---- The pumpkin and its styles, back to front
-    ChangeDisplayManager* frameBack = kit::buildStyles("CheJiaParent2", pumpkin, {}, {680, 560}, frameBacks);
+    // The styles stand where the map's catalogue places them.
+    auto place = [](const char* group, const char* where) {
+        return kit::cataloguePlace(Landmark::NanGua, group, where, kPumpkinScale);
+    };
+    const kit::StylePlace frameAt = place("CheJia", "front"), frameBackAt = place("CheJia", "back");
+    const kit::StylePlace windowAt = place("CheChuang", "window");
+    const kit::StylePlace backWheel = place("CheLun", "backWheel"), frontWheel = place("CheLun", "frontWheel");
+    ChangeDisplayManager* frameBack = kit::buildStyles("CheJiaParent2", pumpkin, frameBackAt.pos, frameBackAt.size, frameBacks);
     GameObject* old = framePicture("Old", pumpkin, "lv3/pumpkin");
     Cut right{hidden(framePicture("XuXian1", pumpkin, "lv3/dotted_right")), framePicture("HoleRight", pumpkin, "lv3/hole_right"), {}};
     Cut door{hidden(framePicture("XuXian2", pumpkin, "lv3/dotted_door")), framePicture("HoleDoor", pumpkin, "lv3/hole_door"), {}};
@@ -219,13 +225,13 @@ void buildLv3Scene(Scene&) {
     framePicture("HoleLeft", pumpkin, "lv3/hole_left");  // under the piece until it falls away
     GameObject* piece = framePicture("Ke2", pumpkin, "lv3/ke2");
     GameObject* glass = hidden(framePicture("CheChuang", pumpkin, "lv3/window_layer"));
-    ChangeDisplayManager* frame = kit::buildStyles("CheJiaParent", pumpkin, {}, {680, 560}, frames);
+    ChangeDisplayManager* frame = kit::buildStyles("CheJiaParent", pumpkin, frameAt.pos, frameAt.size, frames);
     frame->Association = frameBack;
-    ChangeDisplayManager* windows = kit::buildStyles("CheChuangParent", pumpkin, kDoorOpening, {200, 200}, windowStyles);
-    GameObject* oldBack = still(build::picture("CheLunOld1", pumpkin, "lv3/wheel_plain", kBackWheel, {200, 200}));
-    GameObject* oldFront = still(build::picture("CheLunOld2", pumpkin, "lv3/wheel_plain", kFrontWheel, {168, 168}));
-    ChangeDisplayManager* wheelsBack = kit::buildStyles("CheLunParent2", pumpkin, kBackWheel, {200, 200}, wheelStyles);
-    ChangeDisplayManager* wheels = kit::buildStyles("CheLunParent", pumpkin, kFrontWheel, {168, 168}, wheelStyles);
+    ChangeDisplayManager* windows = kit::buildStyles("CheChuangParent", pumpkin, windowAt.pos, windowAt.size, windowStyles);
+    GameObject* oldBack = still(build::picture("CheLunOld1", pumpkin, "lv3/wheel_plain", backWheel.pos, backWheel.size));
+    GameObject* oldFront = still(build::picture("CheLunOld2", pumpkin, "lv3/wheel_plain", frontWheel.pos, frontWheel.size));
+    ChangeDisplayManager* wheelsBack = kit::buildStyles("CheLunParent2", pumpkin, backWheel.pos, backWheel.size, wheelStyles);
+    ChangeDisplayManager* wheels = kit::buildStyles("CheLunParent", pumpkin, frontWheel.pos, frontWheel.size, wheelStyles);
     wheels->Association = wheelsBack;
     // The dotted lines over everything on the pumpkin.
     for (GameObject* line : {right.line, door.line, leftLine}) line->transform().setAsLastSibling();

@@ -49,5 +49,32 @@ TEST(CatalogueStyles, AGroupsItemsComeWithTheirPictureInTheNamedPlace) {
     }
 }
 
+struct PlaceCase {
+    Landmark landmark;
+    const char* group;
+    const char* place;
+    float scale;
+    fl::Vec2 pos, size;
+};
+
+TEST(CataloguePlace, AGroupsPlaceStandsAtTheMapsOffsetAndSizeTimesTheLevelsScale) {
+    const std::vector<PlaceCase> cases = {
+        {Landmark::XiGua, "MenChuang", "front", 2.5f, {0, -85}, {600, 350}},
+        {Landmark::XiGua, "YanTong", "roof", 2.5f, {175, 250}, {200, 300}},
+        {Landmark::NanGua, "CheLun", "frontWheel", 2, {160, -144}, {168, 168}},
+        {Landmark::NanGua, "CheLun", "backWheel", 1, {-74, -64}, {100, 100}},
+        {Landmark::NanGua, "CheLun", "roof", 2, {}, {}},
+        {Landmark::MoGu, "YanTong", "roof", 2, {}, {}},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + " " + c.place);
+        const fl::kit::StylePlace at = fl::kit::cataloguePlace(c.landmark, c.group, c.place, c.scale);
+        EXPECT_FLOAT_EQ(at.pos.x, c.pos.x);
+        EXPECT_FLOAT_EQ(at.pos.y, c.pos.y);
+        EXPECT_FLOAT_EQ(at.size.x, c.size.x);
+        EXPECT_FLOAT_EQ(at.size.y, c.size.y);
+    }
+}
+
 }  // namespace
 }  // namespace fltest
