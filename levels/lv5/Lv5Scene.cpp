@@ -198,7 +198,7 @@ void buildLv5Scene(Scene&) {
         {"lv5/bamboo_piece_1", {220, 80}, {-560, -350}, 8, {-95, 40}, 68},
         {"lv5/bamboo_piece_2", {160, 90}, {-300, -400}, -6, {-30, 55}, 82},
         {"lv5/bamboo_piece_1", {220, 80}, {-110, -340}, -10, {35, 50}, 96},
-        {"lv5/bamboo_piece_2", {160, 90}, {110, -410}, 5, {100, 35}, 112},
+        {"lv5/bamboo_piece_2", {160, 90}, {140, -445}, 5, {100, 35}, 112},  // clear of the pebble
     };
     for (int i = 0; i < 4; ++i) {
         const Piece& p = pieces[i];

@@ -172,8 +172,12 @@ TEST_F(KitTest, DroppedPiecesFillOnlyFreeSlotsOnceTheGameIsPlayedAndTheLastOneSe
     EXPECT_NEAR(uiPos(pieces[0]).x, -400, 1.0f);
 
     dragAlong({-400, 200}, uiPos(holes[0]));
+    EXPECT_GT(alphaOf(pieces[0]), 0.1f) << "still melting";
+    EXPECT_NEAR(uiPos(pieces[0]).x, uiPos(holes[0]).x, 2.0f) << "it melts where it was let go, not where it lay";
+    EXPECT_NEAR(uiPos(pieces[0]).y, uiPos(holes[0]).y, 2.0f);
     run(0.5f);
     EXPECT_LT(alphaOf(pieces[0]), 0.1f) << "melted into the slot";
+    EXPECT_NEAR(uiPos(pieces[0]).x, uiPos(holes[0]).x, 2.0f) << "and stays there";
     EXPECT_GT(alphaOf(holes[0]->find("Filled")), 0.9f);
     dragAlong({-200, 200}, uiPos(holes[0]));  // the filled slot takes nothing more
     run(0.5f);

@@ -67,9 +67,15 @@ GameObject* dropSlot(DropSet& set, const std::string& name, const std::string& o
     auto* looks = slot->addComponent<DisplayChangeWithTrigger>();
     looks->tranArray1 = {Handle<GameObject>(empty)};
     looks->tranArray2 = {Handle<GameObject>(filled)};
-    // The dropped piece melts into the one drawn in place, with a sparkle.
-    target->OnTrigger.addPersistentListener([s = Handle<GameObject>(slot)](Vec3, GameObject* piece) {
-        if (piece) MyUGUI::FadeWithRay(piece, 0, kPieceFadeSeconds);
+    // The dropped piece melts into the one drawn in place, with a sparkle:
+    // it fades where it was let go, not back where it lay (a drag that ends
+    // puts the piece back home before the slot hears of it).
+    target->OnTrigger.addPersistentListener([s = Handle<GameObject>(slot)](Vec3 at, GameObject* piece) {
+        if (piece) {
+            const Vec3 now = piece->transform().position();
+            piece->transform().setPosition({at.x, at.y, now.z});
+            MyUGUI::FadeWithRay(piece, 0, kPieceFadeSeconds);
+        }
         MyPlaySound::Play(kLandSound);
         if (GameObject* at = s.get())
             if (ParticleManager* particles = ParticleManager::Instance()) particles->SmallSuccess(at);
