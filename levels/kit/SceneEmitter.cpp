@@ -32,4 +32,10 @@ ParticleSystem* sceneEmitter(const std::string& name, GameObject* parent, const 
     return ps;
 }
 
+void playEmitter(ParticleSystem* emitter) {
+    if (!emitter) return;
+    emitter->gameObject().setActive(true);
+    emitter->play();
+}
+
 }  // namespace fl::kit

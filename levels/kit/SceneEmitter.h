@@ -5,6 +5,7 @@
 // then streams for `seconds` (or keeps streaming with `loop`).
 //
 //   ParticleSystem* notes = kit::sceneEmitter("ShuQinNotes", harp, {.sprite = "lv1/fx_note", .seconds = 3});
+//   kit::playEmitter(notes);   // the level's step
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
@@ -29,5 +30,9 @@ struct EmitterLook {
 };
 
 ParticleSystem* sceneEmitter(const std::string& name, GameObject* parent, const EmitterLook& look, Vec2 pos = {});
+
+// The level's cue: the effect becomes active and plays (from the start when
+// it is already playing). Nothing when it is gone.
+void playEmitter(ParticleSystem* emitter);
 
 }  // namespace fl::kit

@@ -13,6 +13,7 @@
 #include "levels/lv1/Lv1ShengZiGame.h"
 #include "levels/lv1/Lv1XiGuaCtrl.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SceneEmitter.h"
 #include "levels/kit/ShowView.h"
 #include "levels/kit/ToolCalls.h"
 #include "runtime/SceneChange.h"
@@ -103,10 +104,7 @@ void Lv1GameManager::ShowShuQin() {
 
 void Lv1GameManager::ShuQinBtnClick() {
     step("ShuQinBtnClick");
-    if (ParticleSystem* notes = shuQinParticle.get()) {
-        notes->gameObject().setActive(true);
-        notes->play();
-    }
+    kit::playEmitter(shuQinParticle.get());
     for (int i = 0; i < kHarpNotes; ++i) MyPlaySound::Play(kHarpSound, kHarpNoteInterval * static_cast<float>(i));
     after(this, kMarkDelay, [](Lv1GameManager& l) {
         if (UIInteractiveManager* harp = l.shuQinUI.get()) {

@@ -6,6 +6,7 @@
 #include "engine/tween/move.h"
 #include "interaction/buttons/ArrowOrbitBtn.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SceneEmitter.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 #include "ui/tweens/UIMovePath.h"
@@ -48,10 +49,7 @@ void Lv1JingLing1Ctrl::ShowShuQin() {
     GameObject* harp = shuQin.get();
     if (harp) MyUGUI::Fade(harp, 1.0f, kHarpFadeSeconds);
     MyPlaySound::Play(kMagicSound);
-    if (ParticleSystem* glow = shuQinShowParticle.get()) {
-        glow->gameObject().setActive(true);
-        glow->play();
-    }
+    kit::playEmitter(shuQinShowParticle.get());
     kit::after(this, kHarpFadeSeconds, [](Lv1JingLing1Ctrl& s) { s.harpBurst(); });
 }
 

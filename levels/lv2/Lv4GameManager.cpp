@@ -14,6 +14,7 @@
 #include "interaction/info/FillCounter.h"
 #include "levels/kit/ActiveStyle.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SceneEmitter.h"
 #include "levels/kit/ShowView.h"
 #include "levels/kit/ToolCalls.h"
 #include "levels/lv2/Lv4YaoShuiAnim.h"
@@ -68,11 +69,6 @@ void success(GameObject* at) {
 }
 void bigSuccess() {
     if (ParticleManager* fx = ParticleManager::Instance()) fx->BigSuccess();
-}
-void playParticles(ParticleSystem* system) {
-    if (!system) return;
-    system->gameObject().setActive(true);
-    system->play();
 }
 Vec3 positionOf(const Handle<GameObject>& o) { return o ? o.get()->transform().position() : Vec3{}; }
 bool full(float value) { return fill::reached(value); }
@@ -262,7 +258,7 @@ void Lv4GameManager::ChanZiValueAdd() {
             tween::punchRotation(slot, Vec3{0, 0, kShakeDegrees}, kShakeSeconds, kShakeVibrato, kShakeElasticity)
                 .setEase(tween::Ease::Linear);
         }
-        playParticles(chanTuParticle.get());
+        kit::playEmitter(chanTuParticle.get());
     }
     chanZiValue = fill::add(chanZiValue, kStep);
     if (ProgressBar* bar = ProgressBar::Instance()) bar->UpdateValue(std::fmin(chanZiValue, 1.0f), kBarSeconds);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
+#include "levels/kit/SceneEmitter.h"
 #include "sound/MyPlaySound.h"
 
 namespace fl {
@@ -11,10 +12,7 @@ FL_REGISTER_COMPONENT(Lv4YaoShuiAnim) { t.op("AnimPlay", &Lv4YaoShuiAnim::AnimPl
 
 void Lv4YaoShuiAnim::AnimPlay() {
     log::info("Lv4YaoShuiAnim");
-    if (ParticleSystem* mist = particle.get()) {
-        mist->gameObject().setActive(true);
-        mist->play();
-    }
+    kit::playEmitter(particle.get());
     for (int i = 0; i < kPuffs; ++i) MyPlaySound::Play(kSpraySound, kPuffInterval * static_cast<float>(i));
 }
 

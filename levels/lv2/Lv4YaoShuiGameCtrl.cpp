@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "interaction/change/RepeatedlyDragItemToChange.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SceneEmitter.h"
 #include "levels/kit/ShowView.h"
 #include "levels/lv2/Lv4GameManager.h"
 #include "runtime/GameRandom.h"
@@ -30,11 +31,7 @@ void Lv4YaoShuiGameCtrl::Play() {
     isPlaying = true;
     kit::showView(&gameObject(), true);
     if (auto* brew = gameObject().getComponentInChildren<RepeatedlyDragItemToChange>(true)) brew->Play();
-    for (const Handle<ParticleSystem>& h : particles)
-        if (ParticleSystem* bubbles = h.get()) {
-            bubbles->gameObject().setActive(true);
-            bubbles->play();
-        }
+    for (const Handle<ParticleSystem>& bubbles : particles) kit::playEmitter(bubbles.get());
 }
 
 void Lv4YaoShuiGameCtrl::Finish() {

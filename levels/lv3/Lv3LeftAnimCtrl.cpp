@@ -8,6 +8,7 @@
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/After.h"
 #include "levels/kit/SawMoves.h"
+#include "levels/kit/SceneEmitter.h"
 #include "runtime/ObjectLook.h"
 #include "sound/MyPlaySound.h"
 
@@ -50,12 +51,7 @@ void Lv3LeftAnimCtrl::AnimStart(GameObject* juGO) {
     later(kDoneAt, &Lv3LeftAnimCtrl::done);
 }
 
-void Lv3LeftAnimCtrl::sawdust() {
-    ParticleSystem* dust = xiGuaParticle.get();
-    if (!dust) return;
-    dust->gameObject().setActive(true);
-    dust->Play();
-}
+void Lv3LeftAnimCtrl::sawdust() { kit::playEmitter(xiGuaParticle.get()); }
 
 void Lv3LeftAnimCtrl::firstStroke() {
     runPath(juSlot2_1Outer.get());

@@ -10,6 +10,7 @@
 #include "engine/tween/scale.h"
 #include "interaction/drag/DragItem.h"
 #include "levels/kit/After.h"
+#include "levels/kit/SceneEmitter.h"
 #include "sound/MyPlaySound.h"
 #include "ui/helpers/MyUGUI.h"
 
@@ -75,10 +76,7 @@ void Lv5ZhuZiCanCtrl::AnimPlayT() {
     m_chopping = true;
     m_chopped = true;
     if (GameObject* ring = tiShiQuan.get()) MyUGUI::Fade(ring, 0.0f, kHintFadeSeconds);
-    if (ParticleSystem* chips = particle.get()) {
-        chips->gameObject().setActive(true);
-        chips->play();
-    }
+    kit::playEmitter(particle.get());
     for (int i = 0; i < kChops; ++i)
         kit::after(this, time * static_cast<float>(i), [](Lv5ZhuZiCanCtrl& c) { c.chop(); });
     kit::after(this, time * kChops, [](Lv5ZhuZiCanCtrl& c) { c.fall(); });
