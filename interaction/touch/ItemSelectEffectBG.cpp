@@ -19,18 +19,20 @@ FL_REGISTER_COMPONENT(ItemSelectEffectBG) {
 FL_REGISTER_COMPONENT(ItemSelectEffectBtn) {}
 
 namespace {
-constexpr const char* kGlowSprite = "particles/glow";
-constexpr Vec2 kGlowSize{260, 260};
-constexpr Color kGlowTint{1.0f, 0.93f, 0.55f, 0.9f};
+// A golden ring round the picked item with a sunny wash over it, plain to
+// see on a white card: it takes the size of the item it is shown on, and
+// reaches kMargin past each of its edges.
+constexpr const char* kGlowSprite = "ui/select_ring";
+constexpr float kMargin = 14;
 }  // namespace
 
 void ItemSelectEffectBG::RegisterTemplate(Engine& engine) {
     engine.registerTemplate(kTemplatePath, [](GameObject* parent) {
         GameObject* glow = GameObject::createUI("ItemSelectEffectBG", parent);
-        glow->transform().setSizeDelta(kGlowSize);
+        glow->transform().setAnchors({0, 0}, {1, 1});
+        glow->transform().setSizeDelta({2 * kMargin, 2 * kMargin});
         auto* image = glow->addComponent<ui::Image>();
         image->sprite = loadSprite(kGlowSprite);
-        image->color = kGlowTint;
         glow->addComponent<ItemSelectEffectBG>();
         return glow;
     });

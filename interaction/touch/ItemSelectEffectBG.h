@@ -6,7 +6,10 @@
 //
 // Instance() is the scene's highlight; when there is none it is made from the
 // template at kTemplatePath (the game's standard glow unless the game has
-// registered its own picture there), at scale 1 and not taking touches.
+// registered its own picture there), at scale 1 and not taking touches. The
+// standard glow is a golden ring with a sunny wash that takes the size of
+// the item it is shown on, a little past its edges, so that the pick stands
+// out on a white card.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"

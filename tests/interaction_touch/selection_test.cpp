@@ -98,6 +98,27 @@ TEST_F(SelectionTest, ShowingPutsItBehindTheItemThenSparkles) {
     EXPECT_EQ(soundCount("click_btn"), 2);
 }
 
+// The standard highlight rings the whole card that was picked, whatever its
+// size, reaching a little past its edges, and shows in full strength.
+TEST_F(SelectionTest, TheStandardHighlightRingsTheWholeItemItIsShownOn) {
+    GameObject* wide = element("WideCard", root, {-300, 100}, {230, 184});
+    GameObject* small = element("SmallCard", root, {300, -100}, {120, 120});
+    ItemSelectEffectBG* highlight = ItemSelectEffectBG::Instance();
+    auto* image = highlight->gameObject().getComponent<ui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GE(image->color.a, 0.99f) << "not a faint wash";
+    for (GameObject* card : {wide, small}) {
+        highlight->Show(card);
+        frame();
+        const Transform& t = highlight->transform();
+        const float margin = (t.width() - card->transform().width()) / 2;
+        EXPECT_GT(margin, 4.0f) << card->name() << ": the ring lies round the card's edge";
+        EXPECT_LT(margin, 30.0f) << card->name();
+        EXPECT_NEAR(t.height() - card->transform().height(), 2 * margin, 0.5f) << card->name();
+        expectNear(t.position(), card->transform().position(), card->name() + ": centred on it");
+    }
+}
+
 TEST_F(SelectionTest, NothingToShowBehindIsSaidAndChangesNothing) {
     ItemSelectEffectBG* highlight = ItemSelectEffectBG::Instance();
     GameObject* before = highlight->gameObject().parent();
