@@ -16,4 +16,10 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+void returnFreedMemoryToTheSystem() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace fl

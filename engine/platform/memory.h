@@ -12,4 +12,9 @@ namespace fl {
 // a C library without the setting keeps its own ways.
 void returnLargeBlocksToTheSystem();
 
+// Hands the freed pages inside the C library's heap back to the system (a
+// scene left leaves many small freed blocks between the living ones). Takes
+// a moment: called when a scene has just been freed, under the loading cover.
+void returnFreedMemoryToTheSystem();
+
 }  // namespace fl

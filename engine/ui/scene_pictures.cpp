@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprites.h"
@@ -101,6 +102,7 @@ void installScenePictures(Engine& engine) {
         // so that a change of scene never holds both scenes' pictures.
         const std::size_t released = releaseUnusedSprites(scenePictures(scene));
         if (Renderer* r = renderer()) r->releaseUnused();
+        returnFreedMemoryToTheSystem();
         if (released) log::debug("scene pictures: {} pictures of the scene left were released", released);
         beginSpriteRecording();
     };

@@ -171,6 +171,13 @@ TEST_F(ScaffoldTest, APortraitWindowShowsTheLevelsSceneryJustAboveAndBelowTheSta
             EXPECT_EQ(s.background->findDeep("SkyAboveBeyond"), nullptr);
             for (GameObject* o : {sky, ground, beyond})
                 EXPECT_FALSE(o->getComponent<ui::Image>()->raycastTarget) << o->name() << " takes no touches";
+            // Read no finer than the screen shows them: the stage's width fitted
+            // to the screen's gives the pixels per unit, in quarter steps.
+            const Sprite& picture = sky->getComponent<ui::Image>()->sprite;
+            const float shown = std::min(1.0f, shape.width / 1920.0f);
+            EXPECT_GE(picture.pixelsPerUnit / 100, shown - 0.01f);
+            EXPECT_LE(picture.pixelsPerUnit / 100, shown + 0.25f);
+            EXPECT_NEAR(sky->transform().rect().w, 1440, 0.5f) << "its size is its own, whatever the scale";
             // Drawn over the background's own edge strips, under the world and the strip.
             const auto& children = s.background->children();
             EXPECT_EQ(children.back()->name(), "PortraitScenery");

@@ -1,6 +1,8 @@
 #include "ui/helpers/PortraitScenery.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/screen.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "ui/helpers/UiBuild.h"
 
@@ -18,11 +20,24 @@ constexpr float kBeyondDepth = 4000;
 // rounding shows between them.
 constexpr float kSeamOverlap = 2;
 
+// The scale to read the pictures at: a portrait screen shows the stage
+// fitted to its width, smaller than on a landscape one, so the pictures are
+// rasterised no finer than the screen shows them (in quarter steps, so that
+// screens of near sizes share their pictures), never above their own size.
+float pictureScale(float canvasHeight) {
+    if (canvasHeight <= 0 || screen().height() <= 0) return 1;
+    const float pixelsPerUnit = static_cast<float>(screen().height()) / canvasHeight;
+    return std::clamp(std::ceil(pixelsPerUnit * 4) / 4, 0.25f, 1.0f);
+}
+
 // The picture on one side (+1 above, -1 below) and its colour past it.
-void makePiece(GameObject* holder, const PortraitPiece& piece, float side, Vec2 stage) {
+void makePiece(GameObject* holder, const PortraitPiece& piece, float side, Vec2 stage, float scale) {
     if (piece.sprite.empty()) return;
-    GameObject* picture = build::picture(piece.name, holder, piece.sprite, {}, {0, 0});
-    picture->getComponent<ui::Image>()->raycastTarget = false;
+    GameObject* picture = build::node(piece.name, holder, {}, {0, 0});
+    auto* image = picture->addComponent<ui::Image>();
+    image->setSprite(loadSprite(piece.sprite, scale));
+    image->setNativeSize();  // the same size whatever the scale it was read at
+    image->raycastTarget = false;
     const Vec2 size = picture->transform().rect().size();
     picture->transform().setAnchoredPosition({0, side * (stage.y + size.y) / 2});
     if (piece.beyond.a <= 0) return;
@@ -78,8 +93,9 @@ void PortraitScenery::Refresh() {
 
 void PortraitScenery::make(GameObject* h) {
     const Vec2 stage = transform().rect().size();
-    makePiece(h, above, 1, stage);
-    makePiece(h, below, -1, stage);
+    const float scale = pictureScale(m_laidForHeight);
+    makePiece(h, above, 1, stage, scale);
+    makePiece(h, below, -1, stage, scale);
 }
 
 }  // namespace fl

@@ -14,7 +14,8 @@
 //
 // Nothing is loaded or made while the window is no taller than the stage
 // (every landscape shape): the pictures are read the first time a portrait
-// shape needs them, and hidden again when the window turns wide. They are
+// shape needs them, at the scale that screen shows them (a portrait screen
+// shows the stage smaller), and hidden again when the window turns wide. They are
 // children of the background ("<name>", "<name>Beyond" under a holder
 // "PortraitScenery"), so they follow it when it zooms, draw over its edge
 // strips and under everything the scene lays over the background, and they
