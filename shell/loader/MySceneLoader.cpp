@@ -7,6 +7,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scene_pictures.h"
 #include "shell/loader/SceneLoadAds.h"
 #include "runtime/MySuperInvoke.h"
 #include "runtime/SceneChange.h"
@@ -142,7 +143,7 @@ void MySceneLoader::PrepareScreens() {
     BuildScreens(*this);
 }
 
-void MySceneLoader::ReleaseScreens() {
+void MySceneLoader::ReleaseScreens(const std::vector<SpriteRequest>& keep) {
     if (!BuildScreens) return;  // screens made by hand stay as they are
     Engine& e = Engine::instance();
     for (Handle<GameObject>* screenHandle : {&tongYong, &yuanSheng}) {
@@ -150,7 +151,7 @@ void MySceneLoader::ReleaseScreens() {
         screenHandle->reset();
     }
     LatePictures.clear();
-    const std::size_t released = releaseUnusedSprites();
+    const std::size_t released = releaseUnusedSprites(keep);
     if (released) log::debug("scene loader: the loading screens are down, {} pictures released", released);
 }
 
@@ -285,7 +286,7 @@ Co MySceneLoader::LoadSequence(Target target) {
 
     // Covered now: the loading screen goes before the new scene is built.
     if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
-    ReleaseScreens();
+    ReleaseScreens(ui::scenePictures(op->sceneName));
     op->allowSceneActivation = true;
     auto activated = [op] { return op->isDone; };
     co_await until(activated);

@@ -86,8 +86,9 @@ class MySceneLoader : public Component {
     // Makes the loading screens when they are not made yet.
     void PrepareScreens();
     // Takes the loading screens down (they are hidden by then) and lets their
-    // pictures go; the next load makes them again.
-    void ReleaseScreens();
+    // pictures go, keeping those read ahead for the scene about to be built
+    // (`keep`); the next load makes them again.
+    void ReleaseScreens(const std::vector<SpriteRequest>& keep = {});
     // Gives the screens' late pictures their sprites.
     void DressScreens();
     void ShowTongYong(const std::string& name);

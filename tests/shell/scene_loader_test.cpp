@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 #include "engine/render/sprite_prefetch.h"
+#include "engine/render/sprites.h"
 #include "engine/tween/control.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -329,3 +330,34 @@ TEST_F(LoaderTest, TheLoadingScreensStandOnlyDuringALoadAndTheFirstHasItsPicture
     EXPECT_EQ(engine.activeScene()->name(), "Start");
     EXPECT_FALSE(l->tongYong);
 }
+
+TEST_F(LoaderTest, ThePicturesReadAheadForTheNextSceneOutliveTheLoadingScreens) {
+    const Picture* builtWith = nullptr;
+    engine.registerScene("Meadow", [&](Scene&) {
+        GameObject* canvas = GameObject::createUI("Canvas");
+        canvas->addComponent<ui::Canvas>();
+        auto* img = GameObject::createUI("Red", canvas)->addComponent<ui::Image>();
+        img->sprite = loadSprite("test/red_square");
+        builtWith = img->sprite.picture.get();
+    });
+    seconds(1.2f);
+    MySceneLoader::LoadScene("Meadow");  // its first build: its pictures are remembered
+    settle();
+    seconds(1.2f);
+    MySceneLoader::LoadScene("Start");
+    settle();
+    // The next load of it reads them ahead behind the loading screen.
+    seconds(1.2f);
+    MySceneLoader::LoadScene("Meadow");
+    for (int i = 0; i < 600 && (engine.activeScene()->name() != "Loading" || prefetchesPending() > 0); ++i) frames(1);
+    waitForPrefetches();
+    frames(2);
+    ASSERT_EQ(engine.activeScene()->name(), "Loading");
+    std::weak_ptr<const Picture> readAhead = loadSprite("test/red_square").picture;
+    ASSERT_FALSE(readAhead.expired());
+    settle();
+    ASSERT_EQ(engine.activeScene()->name(), "Meadow");
+    EXPECT_FALSE(readAhead.expired()) << "taking the loading screens down kept what the next scene was read ahead for";
+    EXPECT_EQ(builtWith, readAhead.lock().get()) << "the build took the picture read ahead";
+}
+
