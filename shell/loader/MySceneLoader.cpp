@@ -7,7 +7,6 @@
 #include "engine/input/screen.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scene_pictures.h"
 #include "shell/loader/SceneLoadAds.h"
 #include "runtime/MySuperInvoke.h"
 #include "runtime/SceneChange.h"
@@ -143,7 +142,7 @@ void MySceneLoader::PrepareScreens() {
     BuildScreens(*this);
 }
 
-void MySceneLoader::ReleaseScreens(const std::vector<SpriteRequest>& keep) {
+void MySceneLoader::ReleaseScreens() {
     if (!BuildScreens) return;  // screens made by hand stay as they are
     Engine& e = Engine::instance();
     for (Handle<GameObject>* screenHandle : {&tongYong, &yuanSheng}) {
@@ -151,8 +150,6 @@ void MySceneLoader::ReleaseScreens(const std::vector<SpriteRequest>& keep) {
         screenHandle->reset();
     }
     LatePictures.clear();
-    const std::size_t released = releaseUnusedSprites(keep);
-    if (released) log::debug("scene loader: the loading screens are down, {} pictures released", released);
 }
 
 void MySceneLoader::DressScreens() {
@@ -286,7 +283,7 @@ Co MySceneLoader::LoadSequence(Target target) {
 
     // Covered now: the loading screen goes before the new scene is built.
     if (GameObject* ls = LoadingScreen.get()) ls->setActive(false);
-    ReleaseScreens(ui::scenePictures(op->sceneName));
+    ReleaseScreens();
     op->allowSceneActivation = true;
     auto activated = [op] { return op->isDone; };
     co_await until(activated);

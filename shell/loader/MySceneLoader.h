@@ -85,10 +85,10 @@ class MySceneLoader : public Component {
 
     // Makes the loading screens when they are not made yet.
     void PrepareScreens();
-    // Takes the loading screens down (they are hidden by then) and lets their
-    // pictures go, keeping those read ahead for the scene about to be built
-    // (`keep`); the next load makes them again.
-    void ReleaseScreens(const std::vector<SpriteRequest>& keep = {});
+    // Takes the loading screens down (they are hidden by then); their
+    // pictures leave the sprite cache with the next scene's build, which
+    // releases what no scene shows. The next load makes them again.
+    void ReleaseScreens();
     // Gives the screens' late pictures their sprites.
     void DressScreens();
     void ShowTongYong(const std::string& name);
